@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rt {
+
+// The decimal separator of the user's regional settings. The program sets it
+// in one place from the system locale; tests set it directly. Anything but
+// ',' or '.' falls back to '.'.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+} // namespace rt

@@ -1,0 +1,25 @@
+#include "runtime/Errors.h"
+
+namespace rt {
+
+ConversionError::ConversionError(const std::string &text)
+    : Error("'" + text + "' ist kein gültiger Gleitkommawert")
+{
+}
+
+InvalidOperation::InvalidOperation() : Error("Ungültige Gleitkommaoperation") {}
+
+DivisionByZero::DivisionByZero() : Error("Gleitkommadivision durch Null") {}
+
+FloatOverflow::FloatOverflow() : Error("Gleitkommaüberlauf") {}
+
+FileOpenError::FileOpenError(const std::string &path, const std::string &reason)
+    : Error("Datei " + path + " kann nicht geöffnet werden. " + reason)
+{
+}
+
+StreamReadError::StreamReadError() : Error("Stream-Lesefehler") {}
+
+InvalidBitmap::InvalidBitmap() : Error("Bitmap ist ungültig") {}
+
+} // namespace rt

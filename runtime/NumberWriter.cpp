@@ -1,0 +1,79 @@
+#include "runtime/NumberWriter.h"
+
+#include "runtime/DecimalSeparator.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace rt {
+
+namespace {
+
+constexpr int kPrecision = 15;
+
+struct Digits {
+    std::string significant; // no trailing zeros, at least one digit
+    int exponent;            // of the first digit
+};
+
+Digits Significant(Extended magnitude)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kPrecision - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    return {digits, exponent};
+}
+
+std::string Fixed(const Digits &d, char separator)
+{
+    if (d.exponent < 0)
+        return "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') +
+               d.significant;
+    const auto wholeLength = static_cast<std::size_t>(d.exponent + 1);
+    if (d.significant.size() <= wholeLength)
+        return d.significant + std::string(wholeLength - d.significant.size(), '0');
+    return d.significant.substr(0, wholeLength) + separator + d.significant.substr(wholeLength);
+}
+
+std::string Scientific(const Digits &d, char separator)
+{
+    std::string out = d.significant.substr(0, 1);
+    if (d.significant.size() > 1)
+        out += separator + d.significant.substr(1);
+    return out + "E" + (d.exponent < 0 ? "-" : "") + std::to_string(std::abs(d.exponent));
+}
+
+} // namespace
+
+std::string FloatToStr(Extended value, char separator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    const Digits digits = Significant(std::fabs(value));
+    const bool fixed = digits.exponent >= -4 && digits.exponent < kPrecision;
+    const std::string text = fixed ? Fixed(digits, separator) : Scientific(digits, separator);
+    return value < 0 ? "-" + text : text;
+}
+
+std::string FloatToStr(Extended value)
+{
+    return FloatToStr(value, DecimalSeparator());
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+} // namespace rt

@@ -1,0 +1,119 @@
+#include "runtime/DecimalSeparator.h"
+#include "runtime/Errors.h"
+#include "runtime/NumberReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using rt::Extended;
+
+namespace {
+
+struct Accepted {
+    const char *name;
+    const char *text;
+    char separator;
+    Extended expected;
+};
+
+const Accepted kAccepted[] = {
+    {"plain", "12", ',', 12.0L},
+    {"separator", "12,5", ',', 12.5L},
+    {"point_locale", "12.5", '.', 12.5L},
+    {"lone_separator_reads_zero", ",", ',', 0.0L},
+    {"leading_separator", ",5", ',', 0.5L},
+    {"trailing_separator", "5,", ',', 5.0L},
+    {"blanks_both_sides", "  -7  ", ',', -7.0L},
+    {"plus_sign", "+3", ',', 3.0L},
+    {"exponent", "1,5E3", ',', 1500.0L},
+    {"lower_exponent_negative", "25e-1", ',', 2.5L},
+    {"bare_exponent_reads_one", "1e", ',', 1.0L},
+    {"exponent_sign_without_digits", "1e+", ',', 1.0L},
+    {"exponent_minus_without_digits", "1e-", ',', 1.0L},
+    {"separator_then_exponent", ",e5", ',', 0.0L},
+    {"beyond_double_still_a_number", "1e400", ',', 1e400L},
+    {"underflow_passes_silently", "1e-5000", ',', 0.0L},
+    {"nearest_extended_not_double", "0,1", ',', 0.1L},
+    {"twenty_digits", "12345678901234567891", ',', 12345678901234567891.0L},
+};
+
+class AcceptedNumber : public testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedNumber, ReadsNearestExtended)
+{
+    const Accepted &row = GetParam();
+    EXPECT_EQ(rt::StrToFloat(row.text, row.separator), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, AcceptedNumber, testing::ValuesIn(kAccepted),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct Refused {
+    const char *name;
+    const char *text;
+    char separator;
+};
+
+const Refused kRefused[] = {
+    {"empty", "", ','},
+    {"blanks_only", "   ", ','},
+    {"lone_sign", "-", ','},
+    {"point_under_comma_locale", "12.5", ','},
+    {"comma_under_point_locale", "12,5", '.'},
+    {"two_separators", "1,2,3", ','},
+    {"letter", "12a", ','},
+    {"inner_blank", "1 2", ','},
+    {"tab_is_no_blank", "\t1", ','},
+    {"two_signs", "+-1", ','},
+    {"exponent_alone", "e5", ','},
+    {"sign_then_exponent", "-e5", ','},
+    {"beyond_extended_range", "1e5000", ','},
+    {"hex", "0x10", ','},
+    {"infinity_word", "inf", ','},
+    {"nan_word", "nan", ','},
+    {"umlaut", "1ä", ','},
+};
+
+class RefusedNumber : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedNumber, RaisesConversionErrorWithWholeText)
+{
+    const Refused &row = GetParam();
+    try {
+        rt::StrToFloat(row.text, row.separator);
+        FAIL() << "accepted: " << row.text;
+    } catch (const rt::ConversionError &error) {
+        EXPECT_EQ(std::string(error.what()), std::string("'") + row.text + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, RefusedNumber, testing::ValuesIn(kRefused),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NumberReader, NegativeZeroKeepsItsSign)
+{
+    EXPECT_TRUE(std::signbit(rt::StrToFloat("-0", ',')));
+    EXPECT_TRUE(std::signbit(rt::StrToFloat("-,", ',')));
+}
+
+TEST(NumberReader, DenormalBelowTheRangeIsKept)
+{
+    const Extended value = rt::StrToFloat("1e-4940", '.');
+    EXPECT_GT(value, 0.0L);
+    EXPECT_LT(value, std::numeric_limits<Extended>::min());
+}
+
+TEST(NumberReader, UsesTheSeparatorOfTheSettings)
+{
+    rt::SetDecimalSeparator(',');
+    EXPECT_EQ(rt::StrToFloat("2,5"), 2.5L);
+    EXPECT_THROW(rt::StrToFloat("2.5"), rt::ConversionError);
+    rt::SetDecimalSeparator('.');
+    EXPECT_EQ(rt::StrToFloat("2.5"), 2.5L);
+    rt::SetDecimalSeparator('?'); // unknown separators fall back to the point
+    EXPECT_EQ(rt::DecimalSeparator(), '.');
+}
+
+} // namespace
