@@ -131,8 +131,7 @@ double Decode(std::string_view locator, std::size_t field, std::int32_t step, st
 {
     const std::string_view own = locator.substr(0, 6);
     const std::int32_t whole = (Code(own, field) - 65) * step - origin + digitStep * Digit(own, field + 2);
-    return rt::StoreDouble(static_cast<Extended>(whole) +
-                           static_cast<Extended>(Code(own, field + 4) - 65) / divisions);
+    return rt::StoreDouble(static_cast<Extended>(whole) + static_cast<Extended>(Code(own, field + 4) - 65) / divisions);
 }
 
 } // namespace

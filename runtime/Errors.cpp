@@ -2,10 +2,7 @@
 
 namespace rt {
 
-ConversionError::ConversionError(const std::string &text)
-    : Error("'" + text + "' ist kein gültiger Gleitkommawert")
-{
-}
+ConversionError::ConversionError(const std::string &text) : Error("'" + text + "' ist kein gültiger Gleitkommawert") {}
 
 InvalidOperation::InvalidOperation() : Error("Ungültige Gleitkommaoperation") {}
 

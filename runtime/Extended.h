@@ -8,8 +8,7 @@ namespace rt {
 // stored values are rounded to double.
 using Extended = long double;
 
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "long double must be the x87 80-bit extended type");
+static_assert(std::numeric_limits<Extended>::digits == 64, "long double must be the x87 80-bit extended type");
 static_assert(std::numeric_limits<double>::is_iec559);
 
 } // namespace rt

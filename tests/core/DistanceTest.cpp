@@ -42,7 +42,8 @@ class FromDefaultHome : public testing::TestWithParam<Measured> {};
 TEST_P(FromDefaultHome, MatchesToTheShownDecimals)
 {
     const Measured &row = GetParam();
-    const double s = DistanceKm(kHomeL, kHomeB, Shifted(row.degreesL, row.minutesL), Shifted(row.degreesB, row.minutesB));
+    const double s =
+        DistanceKm(kHomeL, kHomeB, Shifted(row.degreesL, row.minutesL), Shifted(row.degreesB, row.minutesB));
     EXPECT_NEAR(s, row.kilometres, 0.001);
 }
 

@@ -59,8 +59,8 @@ TEST(Encoder, CoordinateBeyondInt64IsInvalid)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (auto [longitude, latitude] : {std::pair{0x1p63, 0.0}, std::pair{0.0, -0x1p64}, std::pair{inf, 0.0},
-                                       std::pair{0.0, nan}}) {
+    for (auto [longitude, latitude] :
+         {std::pair{0x1p63, 0.0}, std::pair{0.0, -0x1p64}, std::pair{inf, 0.0}, std::pair{0.0, nan}}) {
         LocBuf.Assign("JO61EH");
         EXPECT_THROW(GeoToLocator(longitude, latitude), rt::InvalidOperation);
         EXPECT_EQ(LocBuf.View(), "AA00AA");

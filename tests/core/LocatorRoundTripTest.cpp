@@ -51,9 +51,9 @@ std::string Plain(int minutesEast, int minutesNorth)
 {
     const int m = minutesEast + 180 * 60;
     const int n = minutesNorth + 90 * 60;
-    return {static_cast<char>('A' + m / 1200), static_cast<char>('A' + n / 600),
+    return {static_cast<char>('A' + m / 1200),       static_cast<char>('A' + n / 600),
             static_cast<char>('0' + m % 1200 / 120), static_cast<char>('0' + n % 600 / 60),
-            static_cast<char>('A' + m % 120 / 5), static_cast<char>('A' + 2 * (n % 60) / 5)};
+            static_cast<char>('A' + m % 120 / 5),    static_cast<char>('A' + 2 * (n % 60) / 5)};
 }
 
 // As typed: whole degrees and minutes of the same sign.

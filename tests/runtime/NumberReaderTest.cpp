@@ -1,6 +1,6 @@
+#include "runtime/NumberReader.h"
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Errors.h"
-#include "runtime/NumberReader.h"
 
 #include <gtest/gtest.h>
 

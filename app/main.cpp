@@ -1,0 +1,12 @@
+#include "toolkit/Application.h"
+#include "ui/SharedState.h"
+#include "ui/Unit_R.h"
+
+int main(int argc, char *argv[])
+{
+    tk::Application application(argc, argv);
+    TfrmLoc window;
+    frmLoc = &window;
+    window.show();
+    return tk::Application::exec();
+}

@@ -1,0 +1,36 @@
+#include "toolkit/Application.h"
+
+#include "runtime/DecimalSeparator.h"
+
+#include <QLocale>
+
+namespace tk {
+
+namespace {
+
+void ReadDecimalSeparator()
+{
+    rt::SetDecimalSeparator(SeparatorOf(QLocale::system()));
+}
+
+} // namespace
+
+char SeparatorOf(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    return point == u"," ? ',' : '.';
+}
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    ReadDecimalSeparator();
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    return QApplication::event(event);
+}
+
+} // namespace tk

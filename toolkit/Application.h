@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+
+namespace tk {
+
+// The application object. It hands the decimal separator of the user's
+// regional settings to the number conversions, at start and whenever the
+// system announces a change of its settings.
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+// '.' where the locale's separator is neither ',' nor '.'.
+char SeparatorOf(const QLocale &locale);
+
+} // namespace tk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace tk {
+
+// The program file's name without its folder and from its first "." on, its
+// first character as it stands and the rest in lower case: "Locator".
+QString ApplicationTitleFrom(const QString &programPath);
+QString ApplicationTitle();
+
+} // namespace tk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace tk {
+
+// Push button. A user's press (mouse, Space or Enter while focused) runs
+// OnClick inside the guard that shows the error box; Click() from code runs
+// it at once and lets its error through to the caller.
+class Button : public QPushButton {
+public:
+    explicit Button(QWidget *parent = nullptr);
+
+    std::function<void(Button *sender)> OnClick;
+
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace tk

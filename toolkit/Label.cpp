@@ -1,0 +1,26 @@
+#include "toolkit/Label.h"
+
+#include <QEvent>
+
+namespace tk {
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+void Label::SetCaption(const QString &caption)
+{
+    setText(caption);
+    adjustSize();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}
+
+} // namespace tk

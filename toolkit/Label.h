@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tk {
+
+// One line of text on its parent's background, sized to its text.
+class Label : public QLabel {
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    void SetCaption(const QString &caption);
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
+
+} // namespace tk

@@ -1,0 +1,103 @@
+#include "ui/Unit_R.h"
+
+#include "core/Distance.h"
+#include "core/Locator.h"
+#include "runtime/CheckedMath.h"
+#include "runtime/NumberReader.h"
+#include "runtime/NumberWriter.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Label.h"
+#include "toolkit/TextPanel.h"
+#include "ui/SharedState.h"
+
+using rt::Extended;
+
+namespace {
+
+Extended NumberIn(const tk::Edit *field)
+{
+    return rt::StrToFloat(field->text().toStdString());
+}
+
+// Minutes / 60 + degrees in extended precision, the shift of "Entfernung" added last, rounded once.
+double WithMinutes(Extended minutes, double degrees, bool shifted)
+{
+    const Extended sum = minutes / 60 + degrees;
+    return rt::StoreDouble(shifted ? sum + 0.001L : sum);
+}
+
+QString Text(std::int64_t whole)
+{
+    return QString::fromStdString(rt::IntToStr(whole));
+}
+
+// Minutes of a decoded coordinate: the fraction toward zero times 60, stored,
+// then rounded with an exact half to the even neighbour.
+double MinutesOf(double degrees)
+{
+    return static_cast<double>(rt::Round(rt::StoreDouble((degrees - rt::Int(degrees)) * 60)));
+}
+
+QString DegreesAndMinutes(double degrees, double minutes)
+{
+    return Text(rt::Trunc(degrees)) + u':' + Text(rt::Trunc(minutes));
+}
+
+} // namespace
+
+// Each field is stored before the next is read, so a failing field leaves
+// the earlier ones in GeoL and GeoB; a value too large for a double leaves
+// its variable as it was.
+void TfrmLoc::ReadTypedPosition(bool shifted)
+{
+    GeoL = rt::StoreDouble(NumberIn(txtGeoL));
+    GeoL = WithMinutes(NumberIn(txtGeoLM), GeoL, shifted);
+    GeoB = rt::StoreDouble(NumberIn(txtGeoB));
+    GeoB = WithMinutes(NumberIn(txtGeoBM), GeoB, shifted);
+}
+
+void TfrmLoc::btnGeoLocClick(QObject *)
+{
+    ReadTypedPosition(false);
+    pnlLoc->setText(QString::fromLatin1(GeoToLocator(GeoL, GeoB)));
+    if (MapMode == 'W' || MapMode == 'E')
+        RedrawMap();
+}
+
+void TfrmLoc::btnLocGeoClick(QObject *)
+{
+    LocBuf.Assign(txtLoc->text().toLatin1().toStdString());
+    LocL = LocatorToLongitude(LocBuf.View());
+    LocLMin = MinutesOf(LocL);
+    MarkL = LocL;
+    LocB = LocatorToLatitude(LocBuf.View());
+    LocBMin = MinutesOf(LocB);
+    MarkB = LocB;
+    pnlGeoL->setText(DegreesAndMinutes(LocL, LocLMin));
+    pnlGeoB->setText(DegreesAndMinutes(LocB, LocBMin));
+    if (MapMode == 'W' || MapMode == 'E')
+        RedrawMap();
+}
+
+void TfrmLoc::Button2Click(QObject *)
+{
+    txtGeoL->SetText(Text(rt::Trunc(LocL)));
+    txtGeoLM->SetText(Text(rt::Trunc(LocLMin)));
+    txtGeoB->SetText(Text(rt::Trunc(LocB)));
+    txtGeoBM->SetText(Text(rt::Trunc(LocBMin)));
+}
+
+void TfrmLoc::Button3Click(QObject *)
+{
+    ReadTypedPosition(true);
+    Dist = DistanceKm(HomeL, HomeB, GeoL, GeoB);
+    Dist = static_cast<double>(rt::Trunc(Dist));
+    Label14->SetCaption(QString::fromStdString(rt::FloatToStr(Dist)) + QStringLiteral(" km"));
+}
+
+void TfrmLoc::Button4Click(QObject *)
+{
+    ReadTypedPosition(false);
+    HomeL = GeoL;
+    HomeB = GeoB;
+}

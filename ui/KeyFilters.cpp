@@ -1,0 +1,53 @@
+#include "ui/Unit_R.h"
+
+#include "toolkit/Edit.h"
+
+namespace {
+
+constexpr char kBackspace = '\b';
+
+bool IsDigit(char key)
+{
+    return key >= '0' && key <= '9';
+}
+
+bool IsCapital(char key)
+{
+    return key >= 'A' && key <= 'Z';
+}
+
+// Digits, comma, minus and backspace; a second comma is swallowed whatever is selected.
+void DegreeFilter(const tk::Edit *field, char &key)
+{
+    if (!IsDigit(key) && key != ',' && key != '-' && key != kBackspace)
+        key = 0;
+    else if (key == ',' && field->text().contains(u','))
+        key = 0;
+}
+
+} // namespace
+
+// Letter, letter, digit, digit, letter, letter, chosen by where the character lands.
+void TfrmLoc::txtLocKeyPress(QObject *, char &Key)
+{
+    const int position = txtLoc->SelStart();
+    if (position == 2 || position == 3) {
+        if (!IsDigit(Key) && Key != kBackspace)
+            Key = 0;
+        return;
+    }
+    if (Key >= 'a' && Key <= 'z')
+        Key = static_cast<char>(Key - 32);
+    if (!IsCapital(Key) && Key != kBackspace)
+        Key = 0;
+}
+
+void TfrmLoc::txtGeoLKeyPress(QObject *, char &Key)
+{
+    DegreeFilter(txtGeoL, Key);
+}
+
+void TfrmLoc::txtGeoBKeyPress(QObject *, char &Key)
+{
+    DegreeFilter(txtGeoB, Key);
+}
