@@ -1,0 +1,49 @@
+#include "WindowFixture.h"
+
+#include "core/Locator.h"
+#include "runtime/DecimalSeparator.h"
+#include "toolkit/Edit.h"
+#include "ui/SharedState.h"
+
+#include <QDir>
+#include <QImage>
+
+void WritePicture(const QString &name, QColor colour, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    picture.save(name, "BMP");
+}
+
+void ZeroSharedState()
+{
+    GeoL = GeoB = HomeL = HomeB = MarkL = MarkB = LocL = LocB = LocLMin = LocBMin = Dist = 0;
+    MapMode = 0;
+    LocBuf = LocatorBuffer{};
+}
+
+WindowFixture::WindowFixture() : previousDirectory_(QDir::currentPath())
+{
+    QDir::setCurrent(directory_.path());
+    WritePicture("world.bmp", Qt::white);
+    WritePicture("europa.bmp", Qt::lightGray);
+    rt::SetDecimalSeparator(',');
+    previousSink_ = tk::SetErrorSink([this](const QString &message) { errors_ << message; });
+    ZeroSharedState();
+    window_ = std::make_unique<TfrmLoc>(13);
+}
+
+WindowFixture::~WindowFixture()
+{
+    window_.reset();
+    tk::SetErrorSink(previousSink_);
+    QDir::setCurrent(previousDirectory_);
+}
+
+void WindowFixture::type(const QString &l, const QString &lm, const QString &b, const QString &bm)
+{
+    window_->txtGeoL->SetText(l);
+    window_->txtGeoLM->SetText(lm);
+    window_->txtGeoB->SetText(b);
+    window_->txtGeoBM->SetText(bm);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "toolkit/ErrorBox.h"
+#include "ui/Unit_R.h"
+
+#include <QColor>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tk {
+class Edit;
+}
+
+// A fresh window as the program starts it: shared state zeroed, the comma
+// as decimal separator, errors collected instead of shown, and a private
+// working directory for the map pictures.
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
+
+    TfrmLoc &window() { return *window_; }
+    QStringList &errors() { return errors_; }
+    QString directory() const { return directory_.path(); }
+
+    // Errors go to the real modal box again.
+    void useRealErrorBox() { tk::SetErrorSink(previousSink_); }
+
+    // The four geo fields at once, as typed.
+    void type(const QString &l, const QString &lm, const QString &b, const QString &bm);
+
+    // Runs a handler as a press from code would, collecting its error.
+    template <typename Handler> QString failureOf(Handler &&handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return {};
+    }
+
+private:
+    QTemporaryDir directory_;
+    QString previousDirectory_;
+    QStringList errors_;
+    tk::ErrorSink previousSink_;
+    std::unique_ptr<TfrmLoc> window_;
+};
+
+void ZeroSharedState();
+
+// A plain 24-bit BMP in the working directory.
+void WritePicture(const QString &name, QColor colour, QSize size = {360, 180});
