@@ -50,24 +50,45 @@ private:
     int fd_;
 };
 
-// Width times height of the info header, at four bytes a pixel, where the
-// header is long enough to declare them.
-bool DeclaresTooManyPixels(const QByteArray &headers)
-{
-    if (headers.size() < kFileHeaderSize + 12)
-        return false;
-    const auto *info = reinterpret_cast<const uchar *>(headers.constData()) + kFileHeaderSize;
-    const quint32 infoSize = qFromLittleEndian<quint32>(info);
+// What the headers declare, where they are long enough to declare it.
+struct Declared {
     qint64 width = 0;
     qint64 height = 0;
-    if (infoSize == 12) {
-        width = qFromLittleEndian<quint16>(info + 4);
-        height = qFromLittleEndian<quint16>(info + 6);
-    } else {
-        width = std::abs(qint64(qFromLittleEndian<qint32>(info + 4)));
-        height = std::abs(qint64(qFromLittleEndian<qint32>(info + 8)));
+    qint64 pixelOffset = 0;
+    int bitsPerPixel = 0;
+    bool uncompressed = false;
+};
+
+Declared Declaration(const QByteArray &headers)
+{
+    Declared declared;
+    if (headers.size() < kFileHeaderSize + 16)
+        return declared;
+    const auto *file = reinterpret_cast<const uchar *>(headers.constData());
+    const uchar *info = file + kFileHeaderSize;
+    declared.pixelOffset = qFromLittleEndian<quint32>(file + 10);
+    if (qFromLittleEndian<quint32>(info) == 12) {
+        declared.width = qFromLittleEndian<quint16>(info + 4);
+        declared.height = qFromLittleEndian<quint16>(info + 6);
+        declared.bitsPerPixel = qFromLittleEndian<quint16>(info + 10);
+        declared.uncompressed = true;
+    } else if (headers.size() >= kFileHeaderSize + 20) {
+        declared.width = std::abs(qint64(qFromLittleEndian<qint32>(info + 4)));
+        declared.height = std::abs(qint64(qFromLittleEndian<qint32>(info + 8)));
+        declared.bitsPerPixel = qFromLittleEndian<quint16>(info + 14);
+        declared.uncompressed = qFromLittleEndian<quint32>(info + 16) == 0;
     }
-    return width * height > kMaxPixelBytes / 4;
+    return declared;
+}
+
+// Too many pixels to hold, at four bytes a pixel, or fewer pixel bytes in
+// the file than its rows need (Qt's reader would show the rest as garbage).
+bool Implausible(const Declared &declared, qint64 fileSize)
+{
+    if (declared.width * declared.height > kMaxPixelBytes / 4)
+        return true;
+    const qint64 rowBytes = (declared.width * declared.bitsPerPixel + 31) / 32 * 4;
+    return declared.uncompressed && declared.pixelOffset + rowBytes * declared.height > fileSize;
 }
 
 QImage Decode(int fd)
@@ -106,7 +127,7 @@ QImage ReadBitmapFile(const QString &name)
     if (got < kFileHeaderSize)
         throw rt::StreamReadError();
     headers.truncate(got);
-    if (!headers.startsWith("BM") || DeclaresTooManyPixels(headers))
+    if (!headers.startsWith("BM") || Implausible(Declaration(headers), status.st_size))
         throw rt::InvalidBitmap();
     return Decode(file.get());
 }

@@ -1,0 +1,228 @@
+#include "runtime/DecimalSeparator.h"
+#include "runtime/Errors.h"
+#include "toolkit/Application.h"
+#include "toolkit/ApplicationTitle.h"
+#include "toolkit/Button.h"
+#include "toolkit/Edit.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTest>
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fullStopRule_data();
+    void fullStopRule();
+    void applicationTitle_data();
+    void applicationTitle();
+    void pressFromCodePassesErrorOn();
+    void userPressIsGuarded();
+    void enterAndSpacePressFocusedButton();
+    void lengthLimitSparesProgramWrites();
+    void keyHookReplacesAndSwallows();
+    void separatorFromLocale();
+    void scalingMovesEdgesAndFonts();
+    void scrollBarsBelowExtent();
+
+private:
+    QStringList errors_;
+    tk::ErrorSink previous_;
+};
+
+void ControlsTest::init()
+{
+    errors_.clear();
+    previous_ = tk::SetErrorSink([this](const QString &message) { errors_ << message; });
+}
+
+void ControlsTest::cleanup()
+{
+    tk::SetErrorSink(previous_);
+}
+
+void ControlsTest::fullStopRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Stream-Lesefehler"
+                            << "Stream-Lesefehler.";
+    QTest::newRow("umlaut_above_full_stop") << "Gleitkommaüberlauf"
+                                            << "Gleitkommaüberlauf.";
+    QTest::newRow("digit_above_full_stop") << "Fehler 5"
+                                           << "Fehler 5.";
+    QTest::newRow("full_stop_itself") << "Ende."
+                                      << "Ende.";
+    QTest::newRow("bracket_below") << "(leer)"
+                                   << "(leer)";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ControlsTest::fullStopRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(tk::WithFullStop(message), shown);
+}
+
+void ControlsTest::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("program") << "/usr/bin/Locator"
+                             << "Locator";
+    QTest::newRow("upper_case_rest_lowered") << "/opt/LOCATOR"
+                                             << "Locator";
+    QTest::newRow("first_character_kept") << "lOCATOR"
+                                          << "locator";
+    QTest::newRow("from_first_dot_cut") << "C:/x/Locator.tar.exe"
+                                        << "Locator";
+}
+
+void ControlsTest::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(tk::ApplicationTitleFrom(path), title);
+}
+
+void ControlsTest::pressFromCodePassesErrorOn()
+{
+    tk::Button button;
+    int steps = 0;
+    button.OnClick = [&](tk::Button *) {
+        ++steps;
+        throw rt::DivisionByZero();
+    };
+    QVERIFY_THROWS_EXCEPTION(rt::DivisionByZero, button.Click());
+    QCOMPARE(steps, 1);
+    QVERIFY(errors_.isEmpty());
+}
+
+void ControlsTest::userPressIsGuarded()
+{
+    tk::Button button;
+    button.resize(80, 25);
+    button.OnClick = [](tk::Button *) { throw rt::InvalidOperation(); };
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(errors_, QStringList{"Ungültige Gleitkommaoperation"});
+}
+
+void ControlsTest::enterAndSpacePressFocusedButton()
+{
+    tk::Button button;
+    int presses = 0;
+    button.OnClick = [&](tk::Button *) { ++presses; };
+    QTest::keyClick(&button, Qt::Key_Return);
+    QTest::keyClick(&button, Qt::Key_Enter);
+    QTest::keyClick(&button, Qt::Key_Space);
+    QCOMPARE(presses, 3);
+    QVERIFY(!button.autoDefault() && !button.isDefault());
+}
+
+void ControlsTest::lengthLimitSparesProgramWrites()
+{
+    tk::Edit edit;
+    edit.SetMaxLength(3);
+    QTest::keyClicks(&edit, "abcd");
+    QCOMPARE(edit.text(), QStringLiteral("abc"));
+    edit.SetText("program");
+    QCOMPARE(edit.text(), QStringLiteral("program"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QStringLiteral("progra"));
+    QTest::keyClicks(&edit, "x");
+    QCOMPARE(edit.text(), QStringLiteral("progra"));
+    edit.SetText("a");
+    edit.setCursorPosition(1);
+    edit.insert("wxyz"); // what a paste inserts is cut to the limit
+    QCOMPARE(edit.text(), QStringLiteral("awx"));
+}
+
+void ControlsTest::keyHookReplacesAndSwallows()
+{
+    tk::Edit edit;
+    QList<int> seen;
+    edit.OnKeyPress = [&](tk::Edit *, char &key) {
+        seen << static_cast<unsigned char>(key);
+        if (key == 'a')
+            key = 'B';
+        else if (key == 'x')
+            key = 0;
+    };
+    QTest::keyClicks(&edit, "axc");
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä"));
+    QCoreApplication::sendEvent(&edit, &umlaut);
+    QCOMPARE(edit.text(), QStringLiteral("Bcä"));
+    QCOMPARE(seen, (QList<int>{'a', 'x', 'c', 0xe4}));
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QCOMPARE(edit.text(), QStringLiteral("Bc"));
+    QCOMPARE(seen.size(), 4); // editing keys carry no character
+}
+
+void ControlsTest::separatorFromLocale()
+{
+    QCOMPARE(tk::SeparatorOf(QLocale(QLocale::German)), ',');
+    QCOMPARE(tk::SeparatorOf(QLocale(QLocale::English)), '.');
+    QCOMPARE(tk::SeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)), '.'); // neither comma nor point
+    rt::SetDecimalSeparator(tk::SeparatorOf(QLocale::system()) == ',' ? '.' : ',');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(rt::DecimalSeparator(), tk::SeparatorOf(QLocale::system()));
+}
+
+void ControlsTest::scalingMovesEdgesAndFonts()
+{
+    tk::Form form({100, 50}, {200, 100});
+    auto *edit = new tk::Edit(form.Client());
+    edit->setGeometry(8, 40, 41, 21);
+    auto *label = new tk::Label(form.Client());
+    QFont bold = label->font();
+    bold.setPixelSize(13);
+    label->setFont(bold);
+    label->move(3, 5);
+    label->SetCaption("Distanz");
+    QFont windowFont = form.Client()->font();
+    windowFont.setPixelSize(11);
+    form.Client()->setFont(windowFont);
+    form.ScaleControls(26, 13);
+    QCOMPARE(edit->geometry(), QRect(16, 80, 82, 42));
+    QCOMPARE(edit->font().pixelSize(), 22);
+    QCOMPARE(label->font().pixelSize(), 26);
+    QCOMPARE(label->pos(), QPoint(6, 10));
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(form.Client()->size(), QSize(200, 100));
+    QCOMPARE(tk::MulDiv(49, 16, 13), 60); // 60.3 rounds to nearest
+}
+
+void ControlsTest::scrollBarsBelowExtent()
+{
+    tk::Form form({545, 373}, {561, 415});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.horizontalScrollBar()->isVisible() && !form.verticalScrollBar()->isVisible());
+    form.resize(400, 300);
+    QTRY_VERIFY(form.horizontalScrollBar()->isVisible() && form.verticalScrollBar()->isVisible());
+    form.horizontalScrollBar()->setValue(form.horizontalScrollBar()->maximum());
+    QCOMPARE(form.Client()->x(), -(545 - form.viewport()->width()));
+    form.resize(900, 700);
+    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible());
+    QCOMPARE(form.Client()->pos(), QPoint(0, 0));
+    QCOMPARE(form.Client()->size(), QSize(545, 373));
+}
+
+int main(int argc, char **argv)
+{
+    tk::Application application(argc, argv);
+    ControlsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ControlsTest.moc"
