@@ -63,7 +63,7 @@ const Control kControls[] = {
     {"Button2", Kind::Button, "gpbLocGeo", {440, 16, 81, 25}, "Übernehmen", {}, false},
 };
 
-const char *const kFocusOrder[] = {"txtGeoL", "txtGeoLM", "txtGeoB",  "txtGeoBM",  "btnGeoLoc", "Button3",
+const char *const kFocusOrder[] = {"txtGeoL", "txtGeoLM",  "txtGeoB", "txtGeoBM", "btnGeoLoc", "Button3",
                                    "txtLoc",  "btnLocGeo", "Button2", "BtnWorld", "BtnEuropa", "Button4"};
 
 bool IsKind(const QWidget *widget, Kind kind)
@@ -195,7 +195,7 @@ void LayoutTest::scalesByMeasuredZeroHeight()
     QCOMPARE(w.Label9->pos(), QPoint(784, 512));
     QCOMPARE(w.imgWorld->size(), QSize(720, 360));
     QCOMPARE(w.imgWorld->Picture().size(), QSize(360, 180)); // pictures are never scaled
-    QCOMPARE(w.size(), QSize(561, 415));                        // nor the window
+    QCOMPARE(w.size(), QSize(561, 415));                     // nor the window
 }
 
 void LayoutTest::focusStartsSelectedAndCyclesBothWays()
