@@ -151,11 +151,7 @@ void ConversionsTest::failingField()
     QFETCH(double, geoB);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QStringList fields{"13", "30", "52", "15"};
-    fields[field] = QString();
-    f.type(fields[0], fields[1], fields[2], fields[3]);
-    GeoL = 7;
-    GeoB = 8;
+    f.typeLeavingEmpty(field);
     const std::string before(LocBuf.View());
     QCOMPARE(f.failureOf([&] { w.btnGeoLoc->Click(); }), QStringLiteral("'' ist kein gültiger Gleitkommawert"));
     QCOMPARE(GeoL, geoL);

@@ -116,11 +116,7 @@ void DistanceCommandsTest::failingField()
     for (bool distance : {true, false}) {
         WindowFixture f;
         TfrmLoc &w = f.window();
-        QStringList fields{"13", "30", "52", "15"};
-        fields[field] = QString();
-        f.type(fields[0], fields[1], fields[2], fields[3]);
-        GeoL = 7;
-        GeoB = 8;
+        f.typeLeavingEmpty(field);
         Dist = 99;
         tk::Button *button = distance ? w.Button3 : w.Button4;
         QCOMPARE(f.failureOf([&] { button->Click(); }), QStringLiteral("'' ist kein gültiger Gleitkommawert"));

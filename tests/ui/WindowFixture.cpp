@@ -47,3 +47,12 @@ void WindowFixture::type(const QString &l, const QString &lm, const QString &b, 
     window_->txtGeoB->SetText(b);
     window_->txtGeoBM->SetText(bm);
 }
+
+void WindowFixture::typeLeavingEmpty(int field)
+{
+    QStringList fields{"13", "30", "52", "15"};
+    fields[field] = QString();
+    type(fields[0], fields[1], fields[2], fields[3]);
+    GeoL = 7;
+    GeoB = 8;
+}

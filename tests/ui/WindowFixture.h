@@ -34,6 +34,10 @@ public:
     // The four geo fields at once, as typed.
     void type(const QString &l, const QString &lm, const QString &b, const QString &bm);
 
+    // 13° 30', 52° 15' with one field (0 to 3) left empty, and GeoL, GeoB
+    // at 7, 8 to show what a failing read leaves.
+    void typeLeavingEmpty(int field);
+
     // Runs a handler as a press from code would, collecting its error.
     template <typename Handler> QString failureOf(Handler &&handler)
     {
