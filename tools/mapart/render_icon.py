@@ -118,10 +118,7 @@ def png_bytes(indices, entries):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
-        sys.exit(__doc__.strip())
-    target = argv[1]
-    shoreline = wvs.Shoreline.open(argv[2] if len(argv) == 3 else wvs.DEFAULT_PATH)
+    target, shoreline = wvs.target_and_shoreline(argv, __doc__)
     mask = landmask.build(shoreline, WORLD, wrap=True)
     entries = palette()
     folder = os.path.join(target, "ui", "res")

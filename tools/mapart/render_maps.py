@@ -88,10 +88,7 @@ def write(path, data):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
-        sys.exit(__doc__.strip())
-    target = argv[1]
-    shoreline = wvs.Shoreline.open(argv[2] if len(argv) == 3 else wvs.DEFAULT_PATH)
+    target, shoreline = wvs.target_and_shoreline(argv, __doc__)
 
     world_mask = landmask.build(shoreline, WORLD, wrap=True)
     world = bmp_bytes(paint(WORLD, world_mask.land_share(), 10))

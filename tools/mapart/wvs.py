@@ -117,3 +117,10 @@ class Shoreline:
             for lon in range(west, east):
                 col = (lon + 180) % CELLS_PER_ROW
                 yield from self.cell_polylines(lat + 90, col)
+
+
+def target_and_shoreline(argv, usage):
+    """The target folder and the shoreline named by a script's arguments: TARGET [WVS_FILE]."""
+    if len(argv) not in (2, 3):
+        raise SystemExit(usage.strip())
+    return argv[1], Shoreline.open(argv[2] if len(argv) == 3 else DEFAULT_PATH)
