@@ -1,0 +1,329 @@
+#include "WindowFixture.h"
+
+#include "runtime/DecimalSeparator.h"
+#include "toolkit/Edit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+class KeyFiltersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedCharacters_data();
+    void typedCharacters();
+    void backspaceAtEveryPlace_data();
+    void backspaceAtEveryPlace();
+    void editingKeys_data();
+    void editingKeys();
+    void clipboardShortcuts_data();
+    void clipboardShortcuts();
+    void pasteIsBoundedByLength_data();
+    void pasteIsBoundedByLength();
+    void programWritesUnfiltered_data();
+    void programWritesUnfiltered();
+};
+
+namespace {
+
+// Keys reach the field as in use: its window active, the field focused.
+tk::Edit *Focused(WindowFixture &f, const QString &name)
+{
+    TfrmLoc &w = f.window();
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return nullptr;
+    auto *edit = w.findChild<tk::Edit *>(name);
+    if (edit)
+        edit->setFocus(Qt::OtherFocusReason);
+    return edit;
+}
+
+// anchor == caret: no selection.
+void Place(tk::Edit *edit, const QString &text, int anchor, int caret)
+{
+    edit->SetText(text);
+    if (anchor == caret)
+        edit->setCursorPosition(caret);
+    else
+        edit->setSelection(anchor, caret - anchor);
+}
+
+// Delete as the X11 platform sends it, DEL as its text; QTest alone sends none.
+void Press(tk::Edit *edit, Qt::Key key)
+{
+    const char text = key == Qt::Key_Delete ? '\x7f' : QTest::keyToAscii(key);
+    QTest::sendKeyEvent(QTest::Click, edit, key, text, Qt::NoModifier);
+}
+
+} // namespace
+
+void KeyFiltersTest::typedCharacters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("pointLocale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("loc_typed_in_order") << "txtLoc"
+                                        << "" << 0 << 0 << false << "jo61eh"
+                                        << "JO61EH";
+    QTest::newRow("loc_letters_at_digit_place") << "txtLoc"
+                                                << "JO" << 2 << 2 << false << "Aa6"
+                                                << "JO6";
+    QTest::newRow("loc_digit_at_letter_place") << "txtLoc"
+                                               << "JO61" << 4 << 4 << false << "6e"
+                                               << "JO61E";
+    QTest::newRow("loc_signs_at_letter_place") << "txtLoc"
+                                               << "" << 0 << 0 << false << "1-,. ;"
+                                               << "";
+    QTest::newRow("loc_signs_at_digit_place") << "txtLoc"
+                                              << "JO6" << 3 << 3 << false << "-,. ;"
+                                              << "JO6";
+    QTest::newRow("loc_front_shifts_digits") << "txtLoc"
+                                             << "JO61E" << 0 << 0 << false << "k"
+                                             << "KJO61E";
+    // The caret sits at the selection's end, the character lands at its start.
+    QTest::newRow("loc_selection_start_decides") << "txtLoc"
+                                                 << "JO61EH" << 2 << 4 << false << "e5"
+                                                 << "JO5EH";
+    QTest::newRow("loc_full_refuses_at_end") << "txtLoc"
+                                             << "JO61EH" << 6 << 6 << false << "k"
+                                             << "JO61EH";
+    QTest::newRow("loc_full_refuses_in_front") << "txtLoc"
+                                               << "JO61EH" << 0 << 0 << false << "K"
+                                               << "JO61EH";
+    QTest::newRow("loc_full_selection_replaced") << "txtLoc"
+                                                 << "JO61EH" << 0 << 6 << false << "k"
+                                                 << "K";
+    QTest::newRow("loc_full_backspace_deletes") << "txtLoc"
+                                                << "JO61EH" << 6 << 6 << false << "\b"
+                                                << "JO61E";
+
+    QTest::newRow("geoL_typed_fraction") << "txtGeoL"
+                                         << "" << 0 << 0 << false << "12,5,"
+                                         << "12,5";
+    QTest::newRow("geoL_comma_before_comma") << "txtGeoL"
+                                             << "12,5" << 0 << 0 << false << ","
+                                             << "12,5";
+    QTest::newRow("geoL_comma_into_empty") << "txtGeoL"
+                                           << "" << 0 << 0 << false << ","
+                                           << ",";
+    QTest::newRow("geoB_comma_into_empty") << "txtGeoB"
+                                           << "" << 0 << 0 << false << ","
+                                           << ",";
+    QTest::newRow("geoB_comma_over_selected_comma") << "txtGeoB"
+                                                    << "12,5" << 0 << 4 << false << ","
+                                                    << "12,5";
+    QTest::newRow("geoB_digit_over_selection") << "txtGeoB"
+                                               << "12,5" << 0 << 4 << false << "3"
+                                               << "3";
+    QTest::newRow("geoL_minus_between_digits") << "txtGeoL"
+                                               << "" << 0 << 0 << false << "1-2"
+                                               << "1-2";
+    QTest::newRow("geoB_minus_repeated_in_front") << "txtGeoB"
+                                                  << "5" << 0 << 0 << false << "--"
+                                                  << "--5";
+    QTest::newRow("geoL_point_swallowed") << "txtGeoL"
+                                          << "12" << 2 << 2 << false << ".5"
+                                          << "125";
+    QTest::newRow("geoB_point_swallowed_in_point_locale") << "txtGeoB"
+                                                          << "12" << 2 << 2 << true << ".5"
+                                                          << "125";
+    // 'e' and '+' would still read as a number.
+    QTest::newRow("geoL_letters_and_signs_swallowed") << "txtGeoL"
+                                                      << "" << 0 << 0 << false << "e+a; x"
+                                                      << "";
+
+    QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
+                                      << "" << 0 << 0 << false << "ab.;,,"
+                                      << "ab.;,,";
+    QTest::newRow("geoBM_unfiltered") << "txtGeoBM"
+                                      << "0" << 1 << 1 << false << "x-."
+                                      << "0x-.";
+}
+
+void KeyFiltersTest::typedCharacters()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(bool, pointLocale);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    WindowFixture f;
+    if (pointLocale)
+        rt::SetDecimalSeparator('.');
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    // A comma in the neighbouring degree field must not count for this one.
+    for (tk::Edit *degrees : {f.window().txtGeoL, f.window().txtGeoB})
+        degrees->SetText(QStringLiteral("1,5"));
+    Place(edit, text, anchor, caret);
+    QTest::keyClicks(edit, keys);
+    QCOMPARE(edit->text(), expected);
+}
+
+void KeyFiltersTest::backspaceAtEveryPlace_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("loc") << "txtLoc"
+                         << "JO61EH";
+    QTest::newRow("geoL") << "txtGeoL"
+                          << "-12,50";
+    QTest::newRow("geoB") << "txtGeoB"
+                          << "-51,25";
+}
+
+void KeyFiltersTest::backspaceAtEveryPlace()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    for (int caret = 0; caret <= text.size(); ++caret) {
+        Place(edit, text, caret, caret);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), caret == 0 ? text : QString(text).remove(caret - 1, 1));
+    }
+}
+
+void KeyFiltersTest::editingKeys_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("loc_home_delete") << "txtLoc"
+                                     << "JO61EH" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Delete}) << "O61EH" << 0;
+    QTest::newRow("loc_delete_at_digit_place")
+        << "txtLoc"
+        << "JO61EH" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Delete}) << "JO1EH" << 2;
+    QTest::newRow("loc_end_left_delete") << "txtLoc"
+                                         << "JO61EH" << QList<Qt::Key>({Qt::Key_End, Qt::Key_Left, Qt::Key_Delete})
+                                         << "JO61E" << 5;
+    QTest::newRow("geoL_home_right_delete")
+        << "txtGeoL"
+        << "12,5" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}) << "1,5" << 1;
+    QTest::newRow("geoL_end_left_delete")
+        << "txtGeoL"
+        << "12,5" << QList<Qt::Key>({Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete}) << "125" << 2;
+}
+
+void KeyFiltersTest::editingKeys()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    edit->SetText(text);
+    for (Qt::Key key : keys)
+        Press(edit, key);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(edit->cursorPosition(), caret);
+}
+
+void KeyFiltersTest::clipboardShortcuts_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("loc") << "txtLoc"
+                         << "JO61EH";
+    QTest::newRow("geoL") << "txtGeoL"
+                          << "-12,5";
+    QTest::newRow("geoB") << "txtGeoB"
+                          << "51";
+}
+
+// Ctrl+letter carries the letter as its text: a filter would swallow or insert it.
+void KeyFiltersTest::clipboardShortcuts()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    edit->SetText(text);
+    // At the locator's digit place a letter would be swallowed.
+    edit->setCursorPosition(2);
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), text);
+    QCOMPARE(edit->text(), text);
+
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(clipboard->text(), text);
+
+    clipboard->setText(QStringLiteral("ab;x"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("ab;x"));
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+}
+
+void KeyFiltersTest::pasteIsBoundedByLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("into_empty") << "" << 0 << "ab;x12";
+    QTest::newRow("into_middle") << "JO61" << 2 << "JOab61";
+}
+
+void KeyFiltersTest::pasteIsBoundedByLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, expected);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, QStringLiteral("txtLoc"));
+    QVERIFY(edit);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab;x1234"));
+    Place(edit, text, caret, caret);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), expected);
+}
+
+void KeyFiltersTest::programWritesUnfiltered_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("loc_lower_case_beyond_length") << "txtLoc"
+                                                  << "jo61eh;x";
+    QTest::newRow("geoL_letters_and_point") << "txtGeoL"
+                                            << "ab;x.5";
+    QTest::newRow("geoB_two_commas") << "txtGeoB"
+                                     << "1,2,3";
+}
+
+void KeyFiltersTest::programWritesUnfiltered()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    edit->SetText(text);
+    QCOMPARE(edit->text(), text);
+}
+
+QTEST_MAIN(KeyFiltersTest)
+#include "KeyFiltersTest.moc"
