@@ -29,6 +29,11 @@ extern LocatorBuffer LocBuf;
 // LocBuf holding "AA00AA".
 std::string GeoToLocator(double longitude, double latitude);
 
+// The same by the 80-bit steps themselves. GeoToLocator takes them beyond
+// 2^31 degrees and, below, a whole-number shortcut that the tests hold to the
+// same characters, errors and LocBuf.
+std::string GeoToLocatorBySteps(double longitude, double latitude);
+
 // West edge and south edge of the locator's sub-square, together its
 // south-west corner. Nothing is validated: a non-digit in a digit position
 // counts as 0, letters count by their code (lower case lands far outside the

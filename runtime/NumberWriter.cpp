@@ -2,6 +2,7 @@
 
 #include "runtime/DecimalSeparator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,22 +25,24 @@ Digits Significant(Extended magnitude)
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kPrecision - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
-    std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    std::string digits(1, text.front());
+    digits.append(text.substr(2, e - 2));
     digits.erase(digits.find_last_not_of('0') + 1);
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     return {digits, exponent};
 }
 
+// The digits, padded with zeros until the separator falls among them or after them.
 std::string Fixed(const Digits &d, char separator)
 {
-    if (d.exponent < 0)
-        return "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') +
-               d.significant;
-    const auto wholeLength = static_cast<std::size_t>(d.exponent + 1);
-    if (d.significant.size() <= wholeLength)
-        return d.significant + std::string(wholeLength - d.significant.size(), '0');
-    return d.significant.substr(0, wholeLength) + separator + d.significant.substr(wholeLength);
+    std::string digits = std::string(static_cast<std::size_t>(std::max(0, -d.exponent)), '0') + d.significant;
+    const std::size_t wholeLength = static_cast<std::size_t>(std::max(0, d.exponent)) + 1;
+    if (digits.size() < wholeLength)
+        digits.append(wholeLength - digits.size(), '0');
+    if (digits.size() > wholeLength)
+        digits.insert(wholeLength, 1, separator);
+    return digits;
 }
 
 std::string Scientific(const Digits &d, char separator)

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Prints each benchmark's median against the median of its floor from the same run.
+
+    bench/ratios.py RESULTS.json...
+
+RESULTS are Google Benchmark JSON files run with repetitions; a case and its
+floor must come from the same file.
+"""
+
+import json
+import sys
+
+import goals
+
+# What is measured, its benchmark, the benchmark of its floor, the goal, the unit shown.
+CASES = [
+    ("GeoToLocator", "BM_GeoToLocator", "BM_GeoToLocatorFloor", 1.5, "ns"),
+    ("LocatorToLongitude + LocatorToLatitude", "BM_LocatorToCorner", "BM_LocatorToCornerFloor", 1.5, "ns"),
+    ("DistanceKm", "BM_DistanceKm", "BM_DistanceKmFloor", 1.3, "ns"),
+    ("conversion with map redraw", "BM_LocatorConversionWithRedraw", "BM_LocatorConversionWithRedrawFloor", 1.3,
+     "us"),
+]
+ALONE = [("rt::StrToFloat", "BM_StrToFloat", "ns")]
+NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def medians(path):
+    """Median real time in nanoseconds of every benchmark in one run."""
+    with open(path) as results:
+        benchmarks = json.load(results)["benchmarks"]
+    return {entry["run_name"]: entry["real_time"] * NANOSECONDS[entry["time_unit"]]
+            for entry in benchmarks if entry.get("aggregate_name") == "median"}
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    runs = [medians(path) for path in sys.argv[1:]]
+    print("benchmarks, medians, each case against its floor from the same run:")
+    for what, case, floor, goal, unit in CASES:
+        for run in runs:
+            if case in run and floor in run:
+                goals.report(what, run[case] / NANOSECONDS[unit], run[floor] / NANOSECONDS[unit], goal, unit)
+    for what, case, unit in ALONE:
+        for run in runs:
+            if case in run:
+                print(f"  {what:<40} {run[case] / NANOSECONDS[unit]:10.1f} {unit}   (no goal)")
+
+
+if __name__ == "__main__":
+    main()
