@@ -8,5 +8,7 @@ int main(int argc, char *argv[])
     TfrmLoc window;
     frmLoc = &window;
     window.show();
-    return tk::Application::exec();
+    const int exitCode = tk::Application::exec();
+    frmLoc = nullptr;
+    return exitCode;
 }

@@ -19,9 +19,9 @@ bool IsCapital(char key)
 // Digits, comma, minus and backspace; a second comma is swallowed whatever is selected.
 void DegreeFilter(const tk::Edit *field, char &key)
 {
-    if (!IsDigit(key) && key != ',' && key != '-' && key != kBackspace)
-        key = 0;
-    else if (key == ',' && field->text().contains(u','))
+    const bool allowed = IsDigit(key) || key == ',' || key == '-' || key == kBackspace;
+    const bool secondComma = key == ',' && field->text().contains(u',');
+    if (!allowed || secondComma)
         key = 0;
 }
 

@@ -1,0 +1,65 @@
+#include "Require.h"
+#include "runtime/Errors.h"
+#include "toolkit/BitmapFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+const QString kName = QStringLiteral("fuzz.bmp");
+constexpr qint64 kMaxPixels = qint64(16) << 20;
+
+// Removed at exit; a private folder keeps parallel runs apart.
+const QTemporaryDir &Folder()
+{
+    static const QTemporaryDir folder;
+    Require(folder.isValid(), "temporary folder");
+    return folder;
+}
+
+// The window names its pictures relative to the working directory, while
+// the fuzzer's own paths (corpus, findings) are relative to its start.
+class WorkingIn {
+public:
+    explicit WorkingIn(const QString &folder) : previous_(QDir::currentPath())
+    {
+        Require(QDir::setCurrent(folder), "working directory changed");
+    }
+    ~WorkingIn() { QDir::setCurrent(previous_); }
+    WorkingIn(const WorkingIn &) = delete;
+    WorkingIn &operator=(const WorkingIn &) = delete;
+
+private:
+    QString previous_;
+};
+
+void WriteInput(const QString &path, const std::uint8_t *data, std::size_t size)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "input file opens");
+    Require(file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) == static_cast<qint64>(size),
+            "input file written");
+}
+
+} // namespace
+
+// A regular file may only be refused as unreadable or as no bitmap; a
+// FileOpenError or anything else escapes as a finding.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    WriteInput(Folder().filePath(kName), data, size);
+    const WorkingIn folder(Folder().path());
+    try {
+        const QImage picture = tk::ReadBitmapFile(kName);
+        Require(!picture.isNull(), "a picture read has pixels");
+        Require(qint64(picture.width()) * picture.height() <= kMaxPixels, "no picture beyond 64 MiB of pixels");
+    } catch (const rt::InvalidBitmap &) {
+    } catch (const rt::StreamReadError &) {
+    }
+    return 0;
+}

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora into fuzz/corpus/, from the cases of the unit tests.
+
+Run from the top of the source tree; it produces the same bytes every time.
+"""
+import math
+import pathlib
+import struct
+import sys
+
+NUMBER_TEXTS = {
+    "plain": "12", "comma": "12,5", "point": "12.5", "lone_separator": ",",
+    "blanks": "  -7  ", "exponent": "1,5E3", "lower_exponent": "25e-1",
+    "bare_exponent": "1e+", "beyond_double": "1e400", "beyond_extended": "1e5000",
+    "underflow": "1e-5000", "denormal": "1e-4940", "twenty_digits": "12345678901234567891",
+    "negative_zero": "-,", "two_separators": "1,2,3", "hex": "0x10", "umlaut": "1ä",
+    "infinity_word": "inf",
+}
+
+LOCATORS = {
+    "start_up": b"JO61EH", "south_west": b"AA00AA", "north_east": b"RR99XX",
+    "lower_case": b"jo61eh", "non_digit": b"JO6xEH", "square_only": b"JO61",
+    "longer": b"JO61EHXX", "high_code": b"\xffO61EH",
+}
+
+NEAR_2_63 = math.nextafter(2.0**63, 0.0)
+
+POSITIONS = {
+    "origin": (0.0, 0.0), "start_up_home": (12.333333333333334, 51.3),
+    "west_minutes": (-12.433333333333334, 51.5), "negative_zero": (-0.0, -0.0),
+    "half_minute": (0.0, -0.125), "date_line": (180.0, 0.0), "beyond_date_line": (-185.0, 0.0),
+    "largest_truncated": (NEAR_2_63, -2.0**62), "beyond_int64": (2.0**63, 0.0),
+    "digit_step_overflow": (0.0, NEAR_2_63), "not_a_number": (0.0, math.nan),
+    "infinity": (math.inf, 0.0),
+}
+
+DISTANCES = {
+    "start_up_fields": (12.3363, 51.283, 0.001, 0.001), "berlin": (12.3363, 51.283, 13.401, 52.51766666666667),
+    "near_antipode": (12.3363, 51.283, -167.66566666666665, -51.282333333333334),
+    "identical": (10.0, 50.0, 10.0, 50.0), "underflowing": (1e-300, 0.0, -0.0, 0.0),
+    "exact_antipode": (0.0, 0.0, 180.0, 0.0), "not_a_number": (0.0, math.nan, 0.0, 0.0),
+    "huge": (1e308, -1e308, 1e308, 1e308),
+}
+
+
+def bitmap(width, height, bits, pixels, palette=b"", compression=0, info_size=40, masks=b""):
+    """A BMP file: file header, info header of the given size, masks, palette, pixels.
+
+    The colour masks follow a 40-byte info header and lie inside a longer one.
+    """
+    if info_size == 12:
+        info = struct.pack("<IHHHH", 12, width, height, 1, bits)
+    else:
+        info = struct.pack("<IiiHHIIiiII", info_size, width, height, 1, bits, compression,
+                           len(pixels), 2835, 2835, len(palette) // 4, 0)
+        info += masks + bytes(max(0, info_size - len(info) - len(masks)))
+    offset = 14 + len(info) + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return header + info + palette + pixels
+
+
+def rows(row, count):
+    return row * count
+
+
+BGRX = struct.pack("<4I", 0x00FF0000, 0x0000FF00, 0x000000FF, 0)
+VALID_24 = bitmap(2, 2, 24, rows(b"\x00\x00\xff\x00\xff\x00\x00\x00", 2))
+GIANT = bytearray(VALID_24)
+struct.pack_into("<ii", GIANT, 18, 100000, 100000)
+
+BITMAPS = {
+    "rgb24": VALID_24,
+    "top_down_rgb24": bitmap(2, -2, 24, rows(b"\xff\x00\x00\x00\xff\x00\x00\x00", 2)),
+    "rgb32_bitfields": bitmap(2, 2, 32, rows(b"\x01\x02\x03\x00" * 2, 2), compression=3, masks=BGRX[:12]),
+    "rgb16": bitmap(2, 2, 16, rows(b"\x1f\x00\xe0\x07", 2)),
+    "palette8": bitmap(2, 2, 8, rows(b"\x00\x01\x00\x00", 2), palette=b"\x00\x00\x00\x00\xff\xff\xff\x00"),
+    "palette4_rle": bitmap(4, 2, 4, b"\x04\x12\x00\x00\x04\x21\x00\x01", palette=b"\x00\x00\xff\x00" * 3,
+                           compression=2),
+    "palette8_rle": bitmap(4, 2, 8, b"\x04\x01\x00\x00\x00\x02\x01\x02\x00\x01",
+                           palette=b"\x00\x00\x00\x00\xff\xff\xff\x00" * 2, compression=1),
+    "monochrome": bitmap(8, 2, 1, rows(b"\xa5\x00\x00\x00", 2), palette=b"\x00\x00\x00\x00\xff\xff\xff\x00"),
+    "core_header": bitmap(2, 2, 24, rows(b"\x00\x00\xff\x00\xff\x00\x00\x00", 2), info_size=12),
+    "v5_header": bitmap(2, 2, 32, rows(b"\x01\x02\x03\x04" * 2, 2), compression=3, info_size=124,
+                        masks=struct.pack("<4I", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)),
+    "declares_giant": bytes(GIANT),
+    "rle8_at_pixel_limit": bitmap(4096, 4096, 8, b"\x00\x01", palette=b"\x00\x00\x00\x00", compression=1),
+    "truncated_pixels": VALID_24[:60],
+    "header_only": VALID_24[:14],
+    "thirteen_bytes": VALID_24[:13],
+}
+
+
+def write(folder, name, data):
+    path = folder / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+
+
+def main():
+    corpus = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".") / "fuzz" / "corpus"
+    for name, text in NUMBER_TEXTS.items():
+        write(corpus / "number_reader", name, text.encode())
+    for name, text in LOCATORS.items():
+        write(corpus / "locator_decoder", name, text)
+    for name, values in POSITIONS.items():
+        write(corpus / "locator_encoder", name, struct.pack("<2d", *values))
+    for name, values in DISTANCES.items():
+        write(corpus / "distance", name, struct.pack("<4d", *values))
+    for name, data in BITMAPS.items():
+        write(corpus / "bitmap_file", name + ".bmp", data)
+
+
+if __name__ == "__main__":
+    main()

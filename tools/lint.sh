@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Lints the C++ sources: clang-format must leave every file as it stands,
+# and clang-tidy (checks in .clang-tidy) must find nothing in the project's
+# .cpp files that the given builds compile; generated files (moc, rcc) in
+# the build trees are skipped.
+#   usage: tools/lint.sh BUILD_FOLDER...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+folders=()
+for folder in runtime core toolkit ui app tests bench fuzz; do
+  [ -d "$folder" ] && folders+=("$folder")
+done
+ours="^$root/($(IFS='|'; echo "${folders[*]}"))/"
+
+status=0
+find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+  xargs -0 clang-format --dry-run --Werror || status=1
+
+database=$(mktemp -d)
+trap 'rm -rf "$database"' EXIT
+builds=()
+for build in "$@"; do
+  builds+=("$(cd "$build" && pwd)")
+done
+cmake -DBUILDS="$(IFS=';'; echo "${builds[*]}")" -DSOURCES="$ours.*\\.cpp\$" -DOUTPUT="$database" \
+  -P tools/MergeCompileCommands.cmake
+
+# Findings only: clang-tidy's tallies of suppressed warnings are dropped.
+tidy_one='out=$(clang-tidy -p "$0" --quiet --header-filter="$1" "$2" 2>&1) ||
+  { printf "%s\n" "$out" | grep -v "warnings\{0,1\} generated\.$"; exit 1; }'
+tr '\n' '\0' <"$database/sources.txt" |
+  xargs -0 -n 1 -P "${JOBS:-$(nproc)}" sh -c "$tidy_one" "$database" "$ours" || status=1
+exit "$status"
