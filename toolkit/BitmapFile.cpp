@@ -91,14 +91,20 @@ bool Implausible(const Declared &declared, qint64 fileSize)
     return declared.uncompressed && declared.pixelOffset + rowBytes * declared.height > fileSize;
 }
 
+QImage Read(QIODevice *device, const char *format)
+{
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
 QImage Decode(int fd)
 {
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw rt::StreamReadError();
-    QImageReader reader(&file, "bmp");
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
+    QImage image = Read(&file, "bmp");
     if (image.isNull())
         throw rt::InvalidBitmap();
     return image;
@@ -130,6 +136,13 @@ QImage ReadBitmapFile(const QString &name)
     if (!headers.startsWith("BM") || Implausible(Declaration(headers), status.st_size))
         throw rt::InvalidBitmap();
     return Decode(file.get());
+}
+
+QImage ReadBuiltInPicture(const QString &resource, const char *format)
+{
+    QFile file(resource);
+    file.open(QIODevice::ReadOnly);
+    return Read(&file, format);
 }
 
 } // namespace tk

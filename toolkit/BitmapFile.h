@@ -13,4 +13,8 @@ namespace tk {
 // Never blocks on a FIFO or a device, never allocates a declared giant.
 QImage ReadBitmapFile(const QString &name);
 
+// A picture built into the program, in the given format. Qt's own guessing
+// would load every image plugin first, which the start-up need not pay for.
+QImage ReadBuiltInPicture(const QString &resource, const char *format);
+
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "ui/Unit_R.h"
 
+#include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
@@ -125,7 +126,7 @@ void TfrmLoc::CreateControls()
                         QStringLiteral("Koordinaten übernehmen"));
 
     imgWorld = Place(new tk::Image(client), "imgWorld", {8, 176, 360, 180}, QStringLiteral("Karte"));
-    imgWorld->SetPicture(QImage(QStringLiteral(":/startmap.bmp")));
+    imgWorld->SetPicture(tk::ReadBuiltInPicture(QStringLiteral(":/startmap.bmp"), "bmp"));
     BtnWorld =
         NewButton(client, "BtnWorld", {376, 176, 73, 25}, QStringLiteral("Weltkarte"), QStringLiteral("Weltkarte"));
     BtnEuropa = NewButton(client, "BtnEuropa", {464, 176, 73, 25}, QStringLiteral("Europakarte"),

@@ -1,5 +1,6 @@
 #include "ui/Unit_R.h"
 
+#include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/ErrorBox.h"
@@ -7,6 +8,7 @@
 #include "ui/SharedState.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -21,7 +23,7 @@ TfrmLoc::TfrmLoc(int zeroHeight) : tk::Form(kExtent, kOuterSize)
     Q_INIT_RESOURCE(ui); // the pictures live in a static library
     setObjectName(QStringLiteral("frmLoc"));
     setWindowTitle(QStringLiteral("Locator"));
-    setWindowIcon(QIcon(QStringLiteral(":/globe.png")));
+    setWindowIcon(QPixmap::fromImage(tk::ReadBuiltInPicture(QStringLiteral(":/globe.png"), "png")));
     CreateControls();
     ScaleControls(zeroHeight, kDesignZeroHeight);
     FitExtent();
