@@ -2,6 +2,7 @@
 #include "Require.h"
 #include "core/Locator.h"
 #include "runtime/Errors.h"
+#include "tests/core/EncoderOutcome.h"
 
 #include <string>
 
@@ -50,18 +51,6 @@ void CheckLocator(const std::string &locator, double longitude, double latitude)
             "the latitude lies in its sub-square");
 }
 
-// Characters, error and the whole work buffer afterwards.
-std::string Outcome(std::string (*encode)(double, double), double longitude, double latitude)
-{
-    std::string result;
-    try {
-        result = encode(longitude, latitude);
-    } catch (const rt::InvalidOperation &) {
-        result = "invalid";
-    }
-    return result + std::string(LocBuf.chars.data(), LocBuf.chars.size()) + static_cast<char>(LocBuf.length);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -70,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!coordinates)
         return -1;
     const auto [longitude, latitude] = *coordinates;
-    Require(Outcome(GeoToLocator, longitude, latitude) == Outcome(GeoToLocatorBySteps, longitude, latitude),
+    Require(EncoderOutcome(GeoToLocator, longitude, latitude) ==
+                EncoderOutcome(GeoToLocatorBySteps, longitude, latitude),
             "the whole-number shortcut gives what the 80-bit steps give");
     std::string locator;
     try {

@@ -1,3 +1,4 @@
+#include "EncoderOutcome.h"
 #include "core/Locator.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Errors.h"
@@ -14,23 +15,12 @@ using rt::Extended;
 
 namespace {
 
-// Result, error and the whole buffer afterwards, as one text.
-std::string Outcome(std::string (*encode)(double, double), double longitude, double latitude)
-{
-    std::string result;
-    try {
-        result = encode(longitude, latitude);
-    } catch (const rt::InvalidOperation &) {
-        result = "invalid";
-    }
-    return result + '|' + std::string(LocBuf.chars.data(), LocBuf.chars.size()) + char('0' + LocBuf.length);
-}
-
 class EncoderShortcut : public testing::Test {
 protected:
     void Check(double longitude, double latitude)
     {
-        if (Outcome(GeoToLocator, longitude, latitude) != Outcome(GeoToLocatorBySteps, longitude, latitude) &&
+        if (EncoderOutcome(GeoToLocator, longitude, latitude) !=
+                EncoderOutcome(GeoToLocatorBySteps, longitude, latitude) &&
             ++mismatches_ <= 5)
             ADD_FAILURE() << std::hexfloat << longitude << " " << latitude;
     }
