@@ -30,6 +30,11 @@ std::string Describe(int error)
     return text.toStdString();
 }
 
+rt::FileOpenError OpenFailure(const QString &path, int error)
+{
+    return rt::FileOpenError(path.toStdString(), Describe(error));
+}
+
 class Descriptor {
 public:
     explicit Descriptor(const QString &path)
@@ -117,12 +122,12 @@ QImage ReadBitmapFile(const QString &name)
     const QString path = QDir::currentPath() + u'/' + name;
     const Descriptor file(path);
     if (file.get() < 0)
-        throw rt::FileOpenError(path.toStdString(), Describe(errno));
+        throw OpenFailure(path, errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        throw rt::FileOpenError(path.toStdString(), Describe(errno));
+        throw OpenFailure(path, errno);
     if (!S_ISREG(status.st_mode))
-        throw rt::FileOpenError(path.toStdString(), Describe(S_ISDIR(status.st_mode) ? EISDIR : EINVAL));
+        throw OpenFailure(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
     if (status.st_size == 0)
         throw rt::InvalidBitmap();
     if (status.st_size < kFileHeaderSize)
