@@ -9,6 +9,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/TextPanel.h"
 #include "ui/SharedState.h"
+#include "ui/Texts.h"
 
 using rt::Extended;
 
@@ -26,11 +27,6 @@ double WithMinutes(Extended minutes, double degrees, bool shifted)
     return rt::StoreDouble(shifted ? sum + 0.001L : sum);
 }
 
-QString Text(std::int64_t whole)
-{
-    return QString::fromStdString(rt::IntToStr(whole));
-}
-
 // Minutes of a decoded coordinate: the fraction toward zero times 60, stored,
 // then rounded with an exact half to the even neighbour.
 double MinutesOf(double degrees)
@@ -40,7 +36,7 @@ double MinutesOf(double degrees)
 
 QString DegreesAndMinutes(double degrees, double minutes)
 {
-    return Text(rt::Trunc(degrees)) + u':' + Text(rt::Trunc(minutes));
+    return IntegerText(rt::Trunc(degrees)) + u':' + IntegerText(rt::Trunc(minutes));
 }
 
 } // namespace
@@ -59,9 +55,8 @@ void TfrmLoc::ReadTypedPosition(bool shifted)
 void TfrmLoc::btnGeoLocClick(QObject *)
 {
     ReadTypedPosition(false);
-    pnlLoc->setText(QString::fromLatin1(GeoToLocator(GeoL, GeoB)));
-    if (MapMode == 'W' || MapMode == 'E')
-        RedrawMap();
+    pnlLoc->setText(LocatorText(GeoToLocator(GeoL, GeoB)));
+    RedrawMap();
 }
 
 void TfrmLoc::btnLocGeoClick(QObject *)
@@ -75,16 +70,15 @@ void TfrmLoc::btnLocGeoClick(QObject *)
     MarkB = LocB;
     pnlGeoL->setText(DegreesAndMinutes(LocL, LocLMin));
     pnlGeoB->setText(DegreesAndMinutes(LocB, LocBMin));
-    if (MapMode == 'W' || MapMode == 'E')
-        RedrawMap();
+    RedrawMap();
 }
 
 void TfrmLoc::Button2Click(QObject *)
 {
-    txtGeoL->SetText(Text(rt::Trunc(LocL)));
-    txtGeoLM->SetText(Text(rt::Trunc(LocLMin)));
-    txtGeoB->SetText(Text(rt::Trunc(LocB)));
-    txtGeoBM->SetText(Text(rt::Trunc(LocBMin)));
+    txtGeoL->SetText(IntegerText(rt::Trunc(LocL)));
+    txtGeoLM->SetText(IntegerText(rt::Trunc(LocLMin)));
+    txtGeoB->SetText(IntegerText(rt::Trunc(LocB)));
+    txtGeoBM->SetText(IntegerText(rt::Trunc(LocBMin)));
 }
 
 void TfrmLoc::Button3Click(QObject *)

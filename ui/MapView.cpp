@@ -1,11 +1,11 @@
 #include "ui/Unit_R.h"
 
 #include "core/Locator.h"
-#include "runtime/NumberWriter.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
 #include "ui/SharedState.h"
+#include "ui/Texts.h"
 
 #include <cmath>
 #include <optional>
@@ -48,6 +48,30 @@ std::optional<std::int64_t> T(double value)
     return static_cast<std::int64_t>(value);
 }
 
+// A stroke is at most ten pixels long: one that starts far off the picture
+// cannot touch it, and its coordinates need not fit the painter's range.
+bool Reaches(const QImage &picture, std::int64_t x, std::int64_t y)
+{
+    constexpr int kMargin = 16;
+    return x >= -kMargin && y >= -kMargin && x < picture.width() + kMargin && y < picture.height() + kMargin;
+}
+
+void DrawMarker(tk::Image &image, const MapKind &kind, double longitude, double latitude)
+{
+    const std::optional<std::int64_t> column = T(kind.scaleL * longitude);
+    const std::optional<std::int64_t> row = T((latitude - kind.originB) * kind.scaleB);
+    if (!column || !row)
+        return;
+    for (const Stroke &stroke : kind.strokes) {
+        const std::int64_t fromX = *column + stroke.fromX;
+        const std::int64_t fromY = stroke.fromY - *row;
+        if (!Reaches(image.Picture(), fromX, fromY))
+            continue;
+        image.MoveTo(static_cast<int>(fromX), static_cast<int>(fromY));
+        image.LineTo(static_cast<int>(*column + stroke.toX), static_cast<int>(stroke.toY - *row));
+    }
+}
+
 } // namespace
 
 void TfrmLoc::BtnWorldClick(QObject *)
@@ -64,38 +88,14 @@ void TfrmLoc::BtnEuropaClick(QObject *)
 
 void TfrmLoc::RedrawMap()
 {
-    if (!MapFor(MapMode))
+    const MapKind *kind = MapFor(MapMode);
+    if (!kind)
         return;
-    imgWorld->LoadFromFile(QString::fromLatin1(MapFor(MapMode)->file));
+    imgWorld->LoadFromFile(QString::fromLatin1(kind->file));
     imgWorld->SetPen(Qt::black, 2);
-    DrawMarker(MarkL, MarkB);
+    DrawMarker(*imgWorld, *kind, MarkL, MarkB);
     imgWorld->SetPen(Qt::red, 2);
-    DrawMarker(GeoL, GeoB);
-}
-
-// A stroke is at most ten pixels long: one that starts far off the picture
-// cannot touch it, and its coordinates need not fit the painter's range.
-static bool Reaches(const QImage &picture, std::int64_t x, std::int64_t y)
-{
-    constexpr int kMargin = 16;
-    return x >= -kMargin && y >= -kMargin && x < picture.width() + kMargin && y < picture.height() + kMargin;
-}
-
-void TfrmLoc::DrawMarker(double longitude, double latitude)
-{
-    const MapKind &kind = *MapFor(MapMode);
-    const std::optional<std::int64_t> column = T(kind.scaleL * longitude);
-    const std::optional<std::int64_t> row = T((latitude - kind.originB) * kind.scaleB);
-    if (!column || !row)
-        return;
-    for (const Stroke &stroke : kind.strokes) {
-        const std::int64_t fromX = *column + stroke.fromX;
-        const std::int64_t fromY = stroke.fromY - *row;
-        if (!Reaches(imgWorld->Picture(), fromX, fromY))
-            continue;
-        imgWorld->MoveTo(static_cast<int>(fromX), static_cast<int>(fromY));
-        imgWorld->LineTo(static_cast<int>(*column + stroke.toX), static_cast<int>(stroke.toY - *row));
-    }
+    DrawMarker(*imgWorld, *kind, GeoL, GeoB);
 }
 
 void TfrmLoc::imgWorldMouseUp(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
@@ -103,12 +103,11 @@ void TfrmLoc::imgWorldMouseUp(QObject *, Qt::MouseButton Button, Qt::KeyboardMod
     const std::int64_t longitude = std::int64_t{X} - 180;
     const std::int64_t latitude = 90 - std::int64_t{Y};
     if (Button == Qt::LeftButton) {
-        txtGeoL->SetText(QString::fromStdString(rt::IntToStr(longitude)));
-        txtGeoB->SetText(QString::fromStdString(rt::IntToStr(latitude)));
+        txtGeoL->SetText(IntegerText(longitude));
+        txtGeoB->SetText(IntegerText(latitude));
         btnGeoLoc->Click();
     } else if (Button == Qt::RightButton) {
-        txtLoc->SetText(
-            QString::fromLatin1(GeoToLocator(static_cast<double>(longitude), static_cast<double>(latitude))));
+        txtLoc->SetText(LocatorText(GeoToLocator(static_cast<double>(longitude), static_cast<double>(latitude))));
         btnLocGeo->Click();
     }
 }

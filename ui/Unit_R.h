@@ -76,5 +76,4 @@ private:
     void SetTabOrder();
     void ConnectEvents();
     void ReadTypedPosition(bool shifted);
-    void DrawMarker(double longitude, double latitude);
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/NumberWriter.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// The texts the commands write into fields and panels: whole numbers as
+// plain digits, locators as their single-byte characters.
+inline QString IntegerText(std::int64_t whole)
+{
+    return QString::fromStdString(rt::IntToStr(whole));
+}
+
+inline QString LocatorText(const std::string &locator)
+{
+    return QString::fromLatin1(locator);
+}
