@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run    set up, build and start the program beside the map pictures
 # make test   set up, build and run every test, also under the sanitizers, and lint
 BUILD    ?= build

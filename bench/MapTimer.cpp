@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and measures it from outside, as the user meets it:
 //   map_timer TITLE PROGRAM [ARGUMENT...]
 // prints "<milliseconds until its window titled TITLE is mapped> <peak RSS in KiB>",

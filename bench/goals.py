@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How every figure of the benchmarks is printed against its goal."""
 
 

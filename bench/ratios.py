@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints each benchmark's median against the median of its floor from the same run.
 
     bench/ratios.py RESULTS.json...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Sine and cosine of an angle in degrees, divided by the fixed 57.29577951

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora into fuzz/corpus/, from the cases of the unit tests.
 
 Run from the top of the source tree; it produces the same bytes every time.

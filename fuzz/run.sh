@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes every target at once for a bounded time and fails when any of them
 # finds a crash, a hang, a leak or a sanitizer report. New inputs and the
 # findings go below the build folder; the committed seeds stay as they are.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Merges the compilation databases of several builds into one that names each
 # matching source once, with the flags of the first build that compiles it:
 # clang-tidy checks a file once per entry, and a source shared by several

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lints the C++ sources: clang-format must leave every file as it stands,
 # and clang-tidy (checks in .clang-tidy) must find nothing in the project's
 # .cpp files that the given builds compile; generated files (moc, rcc) in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The state the window's commands share. It lives for the whole run, starts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Waits for the program's window and closes it as a window manager would,
 // after making sure that no other window, such as an error box, came up.
 //   usage: close_window TITLE TIMEOUT_SECONDS

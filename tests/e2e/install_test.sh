@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staged prefix and checks the tree: the program,
 # the pictures in the folder the desktop entry starts it in, both icon sizes
 # under the entry's icon name, and metainfo naming that same entry; both

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a private X server in the given folder (an empty
 # scratch folder without one), closes its window as a window manager would
 # and expects a clean end: no other window, exit code 0, nothing on stderr.

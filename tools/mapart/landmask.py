@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Land/sea rasters of linear latitude/longitude views, built from the WVS.
 
 The shoreline is drawn at a multiple of the target resolution, the sea is

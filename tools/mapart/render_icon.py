@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the window icon, a globe facing Europe and Africa.
 
 Usage: render_icon.py TARGET [WVS_FILE]

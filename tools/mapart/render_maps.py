@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the program's map pictures from the World Vector Shoreline.
 
 Usage: render_maps.py TARGET [WVS_FILE]

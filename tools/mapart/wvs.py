@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reader for the World Vector Shoreline in its unpacked one-degree-cell form.
 
 The file is a sequence of fixed-size logical records.  Record 1 is a header,
