@@ -58,3 +58,10 @@ bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DLOCATOR_BENCH=ON
 	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
 	bench/run $(BENCH)
+
+# make maps  render the map pictures again from the GSHHG data (needs gmt,
+#            gmt-gshhg-low); the same data always gives the same bytes
+.PHONY: maps
+
+maps:
+	python3 tools/mapart/render_maps.py .

@@ -12,6 +12,7 @@ packages=(
   clang clang-tidy clang-format libclang-rt-14-dev
   xvfb xauth libx11-dev
   desktop-file-utils appstream
+  python3 gmt gmt-gshhg-low
 )
 
 missing=()
