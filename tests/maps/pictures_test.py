@@ -14,9 +14,10 @@ import unittest
 from bmp_reader import HEIGHT, WIDTH, Picture
 
 SOURCE_DIR = "."
-# The artwork's sea and land; the black and the red marker.
+# The artwork's sea, land and borders; the black and the red marker.
 SEA = (178, 212, 236)
 LAND = (200, 216, 160)
+BORDER = (165, 110, 155)
 MARKERS = {"black": (0, 0, 0), "red": (255, 0, 0)}
 # Nearest that an artwork colour may come to a marker's colour (RGB distance).
 MARKER_CLEARANCE = 120
@@ -32,9 +33,10 @@ def chromaticity(rgb):
 
 
 def is_water(rgb):
-    """Nearer the sea's hue than the land's, whatever the shading."""
+    """Nearer the sea's hue than the land's or a border's, whatever the shading."""
     hue = chromaticity(rgb)
-    return math.dist(hue, chromaticity(SEA)) < math.dist(hue, chromaticity(LAND))
+    nearest = min((SEA, LAND, BORDER), key=lambda c: math.dist(hue, chromaticity(c)))
+    return nearest == SEA
 
 
 def brightness(rgb):
