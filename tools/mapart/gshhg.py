@@ -13,9 +13,6 @@ import shutil
 import subprocess
 import tempfile
 
-# Names of GMT's resolutions: crude, low, intermediate.
-RESOLUTIONS = ("c", "l", "i")
-
 
 def available():
     """Whether GMT and its GSHHG data are installed."""

@@ -41,21 +41,23 @@ FACTOR = 8
 
 
 class MapStyle:
-    def __init__(self, view, mapping, resolution, border_strength, field_strength, squares):
+    """How a map is drawn; a regional map also shows the squares and names
+    its fields."""
+
+    def __init__(self, view, mapping, resolution, border_strength, field_strength, regional):
         self.view, self.mapping, self.resolution = view, mapping, resolution
         self.border_strength, self.field_strength = border_strength, field_strength
-        # A regional map shows the squares and names its fields.
-        self.squares = self.labels = squares
+        self.regional = regional
 
 
 # One pixel per degree, 180° W at the left, 90° N at the top; borders and
 # fields faint, as small countries are a few pixels wide and fields 20.
 WORLD = MapStyle(landmask.LinearView(360, 180, 180, 1, 90, 1), locator_grid.WORLD,
-                 "l", border_strength=0.45, field_strength=0.3, squares=False)
+                 "l", border_strength=0.45, field_strength=0.3, regional=False)
 # About 16.9° W … 39.4° E and 39.6° N … 64.6° N.
 EUROPE = MapStyle(landmask.LinearView(360, 180, 108, 6.4, 98 + 7.2 * 51, 7.2),
                   locator_grid.EUROPE, "i", border_strength=0.8, field_strength=0.45,
-                  squares=True)
+                  regional=True)
 
 
 def blend(a, b, t):
@@ -108,7 +110,7 @@ def grid_strengths(style):
     fainter squares."""
     mapping = style.mapping
     weights = {}
-    if style.squares:
+    if style.regional:
         for c in locator_grid.columns(mapping, locator_grid.SQUARE_WIDTH):
             weights.update({(c, r): SQUARE_STRENGTH for r in range(mapping.height)})
         for r in locator_grid.rows(mapping, locator_grid.SQUARE_HEIGHT):
@@ -164,7 +166,7 @@ def render(style):
     shares = land_shares(samples, view)
     borders = border_strengths(gshhg.borders(view, style.resolution), samples, view)
     grid = grid_strengths(style)
-    labels = label_pixels(style, shares) if style.labels else {}
+    labels = label_pixels(style, shares) if style.regional else {}
     picture = []
     for r in range(view.height):
         pixels = []
