@@ -15,6 +15,23 @@
 #include <QScrollBar>
 #include <QTest>
 
+// The inherited setters skip the rule each control adds: the edit's sparing
+// of the program's writes from its length limit, the label's resizing.
+template <typename Control>
+concept SetsTextPublicly = requires(Control &control, const QString &text)
+{
+    control.setText(text);
+};
+template <typename Control>
+concept SetsNumberPublicly = requires(Control &control)
+{
+    control.setNum(5);
+};
+
+static_assert(SetsTextPublicly<QLineEdit> && !SetsTextPublicly<tk::Edit>);
+static_assert(SetsTextPublicly<QLabel> && !SetsTextPublicly<tk::Label>);
+static_assert(SetsNumberPublicly<QLabel> && !SetsNumberPublicly<tk::Label>);
+
 class ControlsTest : public QObject {
     Q_OBJECT
 
