@@ -33,7 +33,7 @@ Pixels PixelsOf(const QImage &picture, QColor colour)
 
 // A cross as the 2-pixel pen draws it, row by row from 4 above its reference
 // pixel to 3 below, column by column from 4 left of it: '#' and '@' are set,
-// '@' and 'o' mark the reference pixel.
+// '@' is the reference pixel.
 using Art = std::initializer_list<const char *>;
 
 const Art kWorldCross{
