@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 class MapClicksTest : public QObject {
     Q_OBJECT
 
@@ -230,7 +233,9 @@ void MapClicksTest::failingClick_data()
     QTest::newRow("minutes_not_a_number") << "x" << false << "'x' ist kein gültiger Gleitkommawert"
                                           << "JJ00AA";
     // The locator is shown before the map is drawn.
-    QTest::newRow("world_map_missing") << "0" << true << "Datei <dir>/world.bmp kann nicht geöffnet werden. "
+    QTest::newRow("world_map_missing") << "0" << true
+                                       << "Datei <dir>/world.bmp kann nicht geöffnet werden. " +
+                                              QString::fromLocal8Bit(std::strerror(ENOENT))
                                        << "JO61AA";
 }
 
@@ -248,9 +253,8 @@ void MapClicksTest::failingClick()
         QVERIFY(QFile::remove(QStringLiteral("world.bmp")));
     w.txtGeoLM->SetText(minutesL);
     Click(w, Qt::LeftButton, {192, 39});
-    QCOMPARE(f.errors().size(), 1);
     message.replace(QStringLiteral("<dir>"), QDir::currentPath());
-    QVERIFY2(f.errors().front().startsWith(message), qPrintable(f.errors().front()));
+    QCOMPARE(f.errors(), QStringList{message});
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), QStringList({"12", "51"}));
     QCOMPARE_BITS(GeoL, 12.0);
     QCOMPARE(w.pnlLoc->text(), locator);

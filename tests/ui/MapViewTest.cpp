@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -133,9 +135,11 @@ void WriteIndexedPicture(const QString &name, int bitsPerPixel, const QList<QCol
     file.write(bytes);
 }
 
+// The system's own words for a missing file, as the box shows them.
 QString OpenFailure(const QString &name)
 {
-    return "Datei " + QDir::currentPath() + "/" + name + " kann nicht geöffnet werden. ";
+    return "Datei " + QDir::currentPath() + "/" + name + " kann nicht geöffnet werden. " +
+           QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
 } // namespace
@@ -284,7 +288,7 @@ void MapViewTest::missingEuropeMap()
     const QImage shown = w.imgWorld->Picture();
     QFile::remove("europa.bmp");
     const QString failure = f.failureOf([&] { w.BtnEuropa->Click(); });
-    QVERIFY2(failure.startsWith(OpenFailure("europa.bmp")), qPrintable(failure));
+    QCOMPARE(failure, OpenFailure("europa.bmp"));
     QCOMPARE(MapMode, 'E');
     QCOMPARE(w.imgWorld->Picture(), shown);
 
