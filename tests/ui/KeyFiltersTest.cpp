@@ -108,6 +108,29 @@ void KeyFiltersTest::typedCharacters_data()
                                                 << "JO61EH" << 6 << 6 << false << "\b"
                                                 << "JO61E";
 
+    // The ends of each range, and their neighbours '/', ':', '@', '[', '`', '{'.
+    QTest::newRow("loc_first_and_last_capital") << "txtLoc"
+                                                << "" << 0 << 0 << false << "AZ"
+                                                << "AZ";
+    QTest::newRow("loc_first_and_last_small_raised") << "txtLoc"
+                                                     << "" << 0 << 0 << false << "az"
+                                                     << "AZ";
+    QTest::newRow("loc_last_letters_at_sub_square") << "txtLoc"
+                                                    << "JO61" << 4 << 4 << false << "zZ"
+                                                    << "JO61ZZ";
+    QTest::newRow("loc_first_and_last_digit") << "txtLoc"
+                                              << "JO" << 2 << 2 << false << "09"
+                                              << "JO09";
+    QTest::newRow("loc_zero_typed_in_order") << "txtLoc"
+                                             << "" << 0 << 0 << false << "jo60aa"
+                                             << "JO60AA";
+    QTest::newRow("loc_letter_neighbours_swallowed") << "txtLoc"
+                                                     << "" << 0 << 0 << false << "@[`{"
+                                                     << "";
+    QTest::newRow("loc_digit_neighbours_swallowed") << "txtLoc"
+                                                    << "JO" << 2 << 2 << false << "/:"
+                                                    << "JO";
+
     QTest::newRow("geoL_typed_fraction") << "txtGeoL"
                                          << "" << 0 << 0 << false << "12,5,"
                                          << "12,5";
@@ -142,6 +165,19 @@ void KeyFiltersTest::typedCharacters_data()
     QTest::newRow("geoL_letters_and_signs_swallowed") << "txtGeoL"
                                                       << "" << 0 << 0 << false << "e+a; x"
                                                       << "";
+
+    QTest::newRow("geoL_first_and_last_digit") << "txtGeoL"
+                                               << "" << 0 << 0 << false << "09"
+                                               << "09";
+    QTest::newRow("geoL_zero_in_numbers") << "txtGeoL"
+                                          << "" << 0 << 0 << false << "10-0,5"
+                                          << "10-0,5";
+    QTest::newRow("geoB_first_and_last_digit") << "txtGeoB"
+                                               << "" << 0 << 0 << false << "90,0"
+                                               << "90,0";
+    QTest::newRow("geoB_digit_neighbours_swallowed") << "txtGeoB"
+                                                     << "" << 0 << 0 << false << "/:"
+                                                     << "";
 
     QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
                                       << "" << 0 << 0 << false << "ab.;,,"
