@@ -129,6 +129,7 @@ private slots:
     void windowItself();
     void scalesByMeasuredZeroHeight();
     void focusStartsSelectedAndCyclesBothWays();
+    void reactivationLeavesTheCaret();
     void enterPressesOnlyAFocusedButton();
     void locatorTypingLimitSparesProgramWrites();
     void scrollBarsBelowTheControlsExtent();
@@ -218,6 +219,27 @@ void LayoutTest::focusStartsSelectedAndCyclesBothWays()
     QCOMPARE(w.txtGeoLM->selectedText(), QStringLiteral("0")); // entered by the keyboard: all selected
     QTest::mouseClick(w.txtGeoB, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     QVERIFY(!w.txtGeoB->hasSelectedText()); // a click places the caret
+}
+
+// Only the window's first activation selects the field's text.
+void LayoutTest::reactivationLeavesTheCaret()
+{
+    WindowFixture f;
+    TfrmLoc &w = f.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.txtGeoL->selectedText(), QStringLiteral("0"));
+    w.txtGeoL->setCursorPosition(1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.txtGeoL->hasFocus());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.txtGeoL);
+    QVERIFY(!w.txtGeoL->hasSelectedText());
+    QCOMPARE(w.txtGeoL->cursorPosition(), 1);
 }
 
 void LayoutTest::enterPressesOnlyAFocusedButton()
