@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 class KeyFiltersTest : public QObject {
@@ -26,6 +27,8 @@ private slots:
     void pasteIsBoundedByLength();
     void programWritesUnfiltered_data();
     void programWritesUnfiltered();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
 };
 
 namespace {
@@ -362,6 +365,50 @@ void KeyFiltersTest::programWritesUnfiltered()
     QVERIFY(edit);
     edit->SetText(text);
     QCOMPARE(edit->text(), text);
+}
+
+void KeyFiltersTest::inputMethodCommits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("commits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("loc_one_at_a_time") << "txtLoc"
+                                       << "" << 0 << QStringList{"j", "o", "6", "1", "e", "h"} << "JO61EH";
+    // Each character is judged where it lands, as if typed one by one.
+    QTest::newRow("loc_word_at_once") << "txtLoc"
+                                      << "" << 0 << QStringList{"jo61eh"} << "JO61EH";
+    QTest::newRow("loc_letters_at_digit_place") << "txtLoc"
+                                                << "JO" << 2 << QStringList{"a", "A6"} << "JO6";
+    QTest::newRow("loc_full_refuses") << "txtLoc"
+                                      << "JO61EH" << 6 << QStringList{"k"} << "JO61EH";
+    QTest::newRow("geoL_second_comma_at_once") << "txtGeoL"
+                                               << "" << 0 << QStringList{"1,5,"} << "1,5";
+    QTest::newRow("geoB_point_and_letters_swallowed") << "txtGeoB"
+                                                      << "" << 0 << QStringList{".5x", "0"} << "50";
+    QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
+                                      << "" << 0 << QStringList{"ab.;"} << "ab.;";
+}
+
+// Text that an input method commits reaches the filters as typed characters do.
+void KeyFiltersTest::inputMethodCommits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QStringList, commits);
+    QFETCH(QString, expected);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    Place(edit, text, caret, caret);
+    for (const QString &commit : commits) {
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(edit, &event);
+    }
+    QCOMPARE(edit->text(), expected);
 }
 
 QTEST_MAIN(KeyFiltersTest)
