@@ -47,6 +47,8 @@ private slots:
     void enterAndSpacePressFocusedButton();
     void lengthLimitSparesProgramWrites();
     void keyHookReplacesAndSwallows();
+    void keyHookAtLatin1Edges_data();
+    void keyHookAtLatin1Edges();
     void separatorFromLocale();
     void scalingMovesEdgesAndFonts();
     void scrollBarsBelowExtent();
@@ -185,6 +187,41 @@ void ControlsTest::keyHookReplacesAndSwallows()
     QTest::keyClick(&edit, Qt::Key_Delete);
     QCOMPARE(edit.text(), QStringLiteral("Bc"));
     QCOMPARE(seen.size(), 4); // editing keys carry no character
+}
+
+void ControlsTest::keyHookAtLatin1Edges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<bool>("swallow");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("last_latin1_as_itself") << QStringLiteral("\u00ff") << 0xff << false << QStringLiteral("\u00ff");
+    QTest::newRow("first_beyond_latin1_goes_in_as_typed")
+        << QStringLiteral("\u0100") << int('?') << false << QStringLiteral("\u0100");
+    QTest::newRow("euro_sign_goes_in_as_typed")
+        << QStringLiteral("\u20ac") << int('?') << false << QStringLiteral("\u20ac");
+    QTest::newRow("beyond_latin1_swallowed") << QStringLiteral("\u20ac") << int('?') << true << QString();
+    QTest::newRow("question_mark_itself") << QStringLiteral("?") << int('?') << false << QStringLiteral("?");
+}
+
+// A character beyond Latin-1 reaches the handler as '?'.
+void ControlsTest::keyHookAtLatin1Edges()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, seen);
+    QFETCH(bool, swallow);
+    QFETCH(QString, inserted);
+    tk::Edit edit;
+    QList<int> keys;
+    edit.OnKeyPress = [&](tk::Edit *, char &key) {
+        keys << static_cast<unsigned char>(key);
+        if (swallow)
+            key = 0;
+    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(&edit, &press);
+    QCOMPARE(keys, QList<int>{seen});
+    QCOMPARE(edit.text(), inserted);
 }
 
 void ControlsTest::separatorFromLocale()
