@@ -261,18 +261,19 @@ void ControlsTest::scalingMovesEdgesAndFonts()
 
 void ControlsTest::scrollBarsBelowExtent()
 {
-    tk::Form form({545, 373}, {561, 415});
+    tk::Form form({200, 100}, {260, 160});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.horizontalScrollBar()->isVisible() && !form.verticalScrollBar()->isVisible());
-    form.resize(400, 300);
+    form.resize(150, 80);
     QTRY_VERIFY(form.horizontalScrollBar()->isVisible() && form.verticalScrollBar()->isVisible());
     form.horizontalScrollBar()->setValue(form.horizontalScrollBar()->maximum());
-    QCOMPARE(form.Client()->x(), -(545 - form.viewport()->width()));
+    QCOMPARE(form.Client()->x(), -(200 - form.viewport()->width()));
+    form.showMaximized();
     form.resize(900, 700);
-    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible() && !form.verticalScrollBar()->isVisible());
     QCOMPARE(form.Client()->pos(), QPoint(0, 0));
-    QCOMPARE(form.Client()->size(), QSize(545, 373));
+    QCOMPARE(form.Client()->size(), QSize(200, 100));
 }
 
 int main(int argc, char **argv)

@@ -188,15 +188,12 @@ void LayoutTest::windowItself()
     QCOMPARE(w.imgWorld->Picture().size(), QSize(360, 180));
 }
 
+// How controls and fonts scale is the form's; the window gives it the measure.
 void LayoutTest::scalesByMeasuredZeroHeight()
 {
     ZeroSharedState();
     TfrmLoc w(26);
     QCOMPARE(w.gpbGeoLoc->geometry(), QRect(16, 16, 1074, 146));
-    QCOMPARE(w.txtGeoLM->geometry(), QRect(112, 80, 82, 42));
-    QCOMPARE(w.txtGeoLM->font().pixelSize(), 22);
-    QCOMPARE(w.Label14->font().pixelSize(), 26);
-    QCOMPARE(w.Label9->pos(), QPoint(784, 512));
     QCOMPARE(w.imgWorld->size(), QSize(720, 360));
     QCOMPARE(w.imgWorld->Picture().size(), QSize(360, 180)); // pictures are never scaled
     QCOMPARE(w.size(), QSize(561, 415));                     // nor the window
@@ -273,6 +270,7 @@ void LayoutTest::locatorTypingLimitSparesProgramWrites()
     QCOMPARE(w.txtLoc->text(), QStringLiteral("JO61EHXY"));
 }
 
+// How the form scrolls is its own; the window's extent is that of its controls.
 void LayoutTest::scrollBarsBelowTheControlsExtent()
 {
     WindowFixture f;
@@ -280,13 +278,10 @@ void LayoutTest::scrollBarsBelowTheControlsExtent()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.Client()->width() >= 545 && w.Client()->height() >= 373);
+    QVERIFY(w.Client()->rect().contains(w.Client()->childrenRect()));
+    QVERIFY(!w.horizontalScrollBar()->isVisible() && !w.verticalScrollBar()->isVisible());
     w.resize(500, 300);
     QTRY_VERIFY(w.horizontalScrollBar()->isVisible() && w.verticalScrollBar()->isVisible());
-    w.showMaximized();
-    w.resize(1200, 900);
-    QTRY_VERIFY(!w.verticalScrollBar()->isVisible());
-    QCOMPARE(w.gpbGeoLoc->pos(), QPoint(8, 8));
-    QCOMPARE(w.Client()->pos(), QPoint(0, 0));
 }
 
 void LayoutTest::distanceLabelResizesToItsText()
