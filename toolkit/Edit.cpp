@@ -98,19 +98,28 @@ void Edit::keyPressEvent(QKeyEvent *event)
     event->setAccepted(replaced.isAccepted());
 }
 
+// A committed text goes in one character at a time, so that each is judged
+// where it lands and against the text that the ones before it left.
 void Edit::inputMethodEvent(QInputMethodEvent *event)
 {
     if (!OnKeyPress || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString kept;
-    for (QChar typed : event->commitString())
-        if (const std::optional<QChar> key = Filtered(typed))
-            kept += *key;
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    int replacementStart = event->replacementStart();
+    int replacementLength = event->replacementLength();
+    for (QChar typed : event->commitString()) {
+        const std::optional<QChar> key = Filtered(typed);
+        if (!key)
+            continue;
+        QInputMethodEvent one;
+        one.setCommitString(QString(*key), replacementStart, replacementLength);
+        QLineEdit::inputMethodEvent(&one);
+        replacementStart = 0;
+        replacementLength = 0;
+    }
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
 }
 
 void Edit::focusInEvent(QFocusEvent *event)

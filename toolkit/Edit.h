@@ -29,6 +29,7 @@ public:
     // Where a typed character lands: the start of the selection, else the caret.
     int SelStart() const;
 
+    // The program's write: never cut to the length limit, never filtered.
     void SetText(const QString &text);
 
 protected:
@@ -37,6 +38,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // QLineEdit's own setter would cut the program's text to the length limit.
+    using QLineEdit::setText;
+
     class LengthLimit;
     friend class LengthLimit;
 

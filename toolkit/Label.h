@@ -12,10 +12,16 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget *parent = nullptr);
 
+    // Sizes the label to its new text.
     void SetCaption(const QString &caption);
 
 protected:
     void changeEvent(QEvent *event) override;
+
+private:
+    // QLabel's own setters would leave the label at its old size.
+    using QLabel::setNum;
+    using QLabel::setText;
 };
 
 } // namespace tk

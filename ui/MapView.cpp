@@ -15,24 +15,48 @@
 
 namespace {
 
-struct Stroke {
-    int fromX, fromY, toX, toY; // offsets: x = column + offset, y = offset - row
+// A pixel relative to a marker's reference pixel, y downward.
+struct Offset {
+    int dx, dy;
 };
 
-// Column = T(scaleL * longitude), row = T((latitude - originB) * scaleB), in plain doubles.
+// Drawn by moving the pen to its start and drawing a line to its end.
+struct Stroke {
+    Offset from, to;
+};
+
+// How far each end of a cross lies from its reference pixel, across and down.
+constexpr int kArm = 3;
+
+// The cross: two diagonals of equal length through the reference pixel.
+constexpr Stroke kFallingDiagonal{{kArm, kArm}, {-kArm, -kArm}};
+constexpr Stroke kRisingDiagonal{{kArm, -kArm}, {-kArm, kArm}};
+
+// The Europe map's cross starts its first stroke further right, as its
+// markers have always been drawn, so that stroke is longer and flatter.
+constexpr int kEuropeFirstStrokeStart = 7;
+constexpr Stroke kEuropeFirstStroke{{kEuropeFirstStrokeStart, kArm}, kFallingDiagonal.to};
+
+// Where an axis puts a coordinate: the whole pixels of (degrees - atDegrees)
+// * pixelsPerDegree, counted from the pixel of atDegrees, in plain doubles.
+// Columns grow eastward, rows southward.
+struct Axis {
+    double atDegrees;
+    double pixelsPerDegree;
+    int pixel;
+};
+
 struct MapKind {
     char mode;
     const char *file;
-    double scaleL;
-    double originB;
-    double scaleB;
+    Axis columns;
+    Axis rows;
     Stroke strokes[2];
 };
 
-// The Europe cross's first stroke starts further right, as the maps were drawn.
 constexpr MapKind kMaps[] = {
-    {'W', "world.bmp", 1, 0, 1, {{183, 93, 177, 87}, {183, 87, 177, 93}}},
-    {'E', "europa.bmp", 6.4, 51, 7.2, {{115, 101, 105, 95}, {111, 95, 105, 101}}},
+    {'W', "world.bmp", {0, 1, 180}, {0, 1, 90}, {kFallingDiagonal, kRisingDiagonal}},
+    {'E', "europa.bmp", {0, 6.4, 108}, {51, 7.2, 98}, {kEuropeFirstStroke, kRisingDiagonal}},
 };
 
 const MapKind *MapFor(char mode)
@@ -44,34 +68,50 @@ const MapKind *MapFor(char mode)
 }
 
 // Toward zero; nothing for a value whose pixel would not fit 32 bits.
-std::optional<std::int64_t> T(double value)
+std::optional<std::int64_t> WholePixels(double value)
 {
     if (!(value > -0x1p31 && value < 0x1p31))
         return std::nullopt;
     return static_cast<std::int64_t>(value);
 }
 
+std::optional<std::int64_t> PixelsFrom(const Axis &axis, double degrees)
+{
+    return WholePixels((degrees - axis.atDegrees) * axis.pixelsPerDegree);
+}
+
+struct Pixel {
+    std::int64_t x, y;
+};
+
 // A stroke is at most ten pixels long: one that starts far off the picture
 // cannot touch it, and its coordinates need not fit the painter's range.
-bool Reaches(const QImage &picture, std::int64_t x, std::int64_t y)
+bool CanTouch(const QImage &picture, Pixel start)
 {
     constexpr int kMargin = 16;
-    return x >= -kMargin && y >= -kMargin && x < picture.width() + kMargin && y < picture.height() + kMargin;
+    return start.x >= -kMargin && start.y >= -kMargin && start.x < picture.width() + kMargin &&
+           start.y < picture.height() + kMargin;
+}
+
+Pixel At(Pixel reference, Offset offset)
+{
+    return {reference.x + offset.dx, reference.y + offset.dy};
 }
 
 void DrawMarker(tk::Image &image, const MapKind &kind, double longitude, double latitude)
 {
-    const std::optional<std::int64_t> column = T(kind.scaleL * longitude);
-    const std::optional<std::int64_t> row = T((latitude - kind.originB) * kind.scaleB);
-    if (!column || !row)
+    const std::optional<std::int64_t> east = PixelsFrom(kind.columns, longitude);
+    const std::optional<std::int64_t> north = PixelsFrom(kind.rows, latitude);
+    if (!east || !north)
         return;
+    const Pixel reference{kind.columns.pixel + *east, kind.rows.pixel - *north};
     for (const Stroke &stroke : kind.strokes) {
-        const std::int64_t fromX = *column + stroke.fromX;
-        const std::int64_t fromY = stroke.fromY - *row;
-        if (!Reaches(image.Picture(), fromX, fromY))
+        const Pixel from = At(reference, stroke.from);
+        if (!CanTouch(image.Picture(), from))
             continue;
-        image.MoveTo(static_cast<int>(fromX), static_cast<int>(fromY));
-        image.LineTo(static_cast<int>(*column + stroke.toX), static_cast<int>(stroke.toY - *row));
+        const Pixel to = At(reference, stroke.to);
+        image.MoveTo(static_cast<int>(from.x), static_cast<int>(from.y));
+        image.LineTo(static_cast<int>(to.x), static_cast<int>(to.y));
     }
 }
 

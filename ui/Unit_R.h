@@ -16,7 +16,16 @@ class TextPanel;
 } // namespace tk
 
 // The one window: conversions between positions and locators, the distance
-// from home, and the map with its two markers.
+// from home, and the map with its two markers. Its members live in:
+//   Unit_R.cpp      the constructor, ConnectEvents (which event runs which
+//                   handler) and FormCreate
+//   Layout.cpp      CreateControls, SetTabOrder and MeasuredZeroHeight: every
+//                   control's place, caption, font and colour
+//   Commands.cpp    btnGeoLocClick, btnLocGeoClick, Button2Click, Button3Click,
+//                   Button4Click and ReadTypedPosition
+//   KeyFilters.cpp  txtLocKeyPress, txtGeoLKeyPress, txtGeoBKeyPress
+//   MapView.cpp     BtnWorldClick, BtnEuropaClick, RedrawMap, imgWorldMouseUp
+// The state the commands share is in SharedState.h, the texts they write in Texts.h.
 class TfrmLoc : public tk::Form {
 public:
     // zeroHeight: the measured height of "0" in the window font; 13 keeps

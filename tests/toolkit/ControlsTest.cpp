@@ -15,6 +15,23 @@
 #include <QScrollBar>
 #include <QTest>
 
+// The inherited setters skip the rule each control adds: the edit's sparing
+// of the program's writes from its length limit, the label's resizing.
+template <typename Control>
+concept SetsTextPublicly = requires(Control &control, const QString &text)
+{
+    control.setText(text);
+};
+template <typename Control>
+concept SetsNumberPublicly = requires(Control &control)
+{
+    control.setNum(5);
+};
+
+static_assert(SetsTextPublicly<QLineEdit> && !SetsTextPublicly<tk::Edit>);
+static_assert(SetsTextPublicly<QLabel> && !SetsTextPublicly<tk::Label>);
+static_assert(SetsNumberPublicly<QLabel> && !SetsNumberPublicly<tk::Label>);
+
 class ControlsTest : public QObject {
     Q_OBJECT
 
@@ -30,6 +47,8 @@ private slots:
     void enterAndSpacePressFocusedButton();
     void lengthLimitSparesProgramWrites();
     void keyHookReplacesAndSwallows();
+    void keyHookAtLatin1Edges_data();
+    void keyHookAtLatin1Edges();
     void separatorFromLocale();
     void scalingMovesEdgesAndFonts();
     void scrollBarsBelowExtent();
@@ -170,6 +189,41 @@ void ControlsTest::keyHookReplacesAndSwallows()
     QCOMPARE(seen.size(), 4); // editing keys carry no character
 }
 
+void ControlsTest::keyHookAtLatin1Edges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<bool>("swallow");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("last_latin1_as_itself") << QStringLiteral("\u00ff") << 0xff << false << QStringLiteral("\u00ff");
+    QTest::newRow("first_beyond_latin1_goes_in_as_typed")
+        << QStringLiteral("\u0100") << int('?') << false << QStringLiteral("\u0100");
+    QTest::newRow("euro_sign_goes_in_as_typed")
+        << QStringLiteral("\u20ac") << int('?') << false << QStringLiteral("\u20ac");
+    QTest::newRow("beyond_latin1_swallowed") << QStringLiteral("\u20ac") << int('?') << true << QString();
+    QTest::newRow("question_mark_itself") << QStringLiteral("?") << int('?') << false << QStringLiteral("?");
+}
+
+// A character beyond Latin-1 reaches the handler as '?'.
+void ControlsTest::keyHookAtLatin1Edges()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, seen);
+    QFETCH(bool, swallow);
+    QFETCH(QString, inserted);
+    tk::Edit edit;
+    QList<int> keys;
+    edit.OnKeyPress = [&](tk::Edit *, char &key) {
+        keys << static_cast<unsigned char>(key);
+        if (swallow)
+            key = 0;
+    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(&edit, &press);
+    QCOMPARE(keys, QList<int>{seen});
+    QCOMPARE(edit.text(), inserted);
+}
+
 void ControlsTest::separatorFromLocale()
 {
     QCOMPARE(tk::SeparatorOf(QLocale(QLocale::German)), ',');
@@ -207,18 +261,19 @@ void ControlsTest::scalingMovesEdgesAndFonts()
 
 void ControlsTest::scrollBarsBelowExtent()
 {
-    tk::Form form({545, 373}, {561, 415});
+    tk::Form form({200, 100}, {260, 160});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.horizontalScrollBar()->isVisible() && !form.verticalScrollBar()->isVisible());
-    form.resize(400, 300);
+    form.resize(150, 80);
     QTRY_VERIFY(form.horizontalScrollBar()->isVisible() && form.verticalScrollBar()->isVisible());
     form.horizontalScrollBar()->setValue(form.horizontalScrollBar()->maximum());
-    QCOMPARE(form.Client()->x(), -(545 - form.viewport()->width()));
+    QCOMPARE(form.Client()->x(), -(200 - form.viewport()->width()));
+    form.showMaximized();
     form.resize(900, 700);
-    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible() && !form.verticalScrollBar()->isVisible());
     QCOMPARE(form.Client()->pos(), QPoint(0, 0));
-    QCOMPARE(form.Client()->size(), QSize(545, 373));
+    QCOMPARE(form.Client()->size(), QSize(200, 100));
 }
 
 int main(int argc, char **argv)

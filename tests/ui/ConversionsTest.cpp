@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ExactCompare.h"
 #include "WindowFixture.h"
 
 #include "core/Locator.h"
@@ -48,14 +49,14 @@ void ConversionsTest::startUpState()
     QCOMPARE(w.pnlGeoL->text(), QStringLiteral("12:20"));
     QCOMPARE(w.pnlGeoB->text(), QStringLiteral("51:17"));
     QCOMPARE(MapMode, 'W');
-    QCOMPARE(HomeL, 12.3363);
-    QCOMPARE(HomeB, 51.283);
-    QCOMPARE(MarkL, 12.333333333333334);
-    QCOMPARE(MarkB, 51.291666666666664);
-    QCOMPARE(LocLMin, 20.0);
-    QCOMPARE(LocBMin, 17.0);
-    QCOMPARE(GeoL, 0.0);
-    QCOMPARE(GeoB, 0.0);
+    QCOMPARE_BITS(HomeL, 12.3363);
+    QCOMPARE_BITS(HomeB, 51.283);
+    QCOMPARE_BITS(MarkL, 12.333333333333334);
+    QCOMPARE_BITS(MarkB, 51.291666666666664);
+    QCOMPARE_BITS(LocLMin, 20.0);
+    QCOMPARE_BITS(LocBMin, 17.0);
+    QCOMPARE_BITS(GeoL, 0.0);
+    QCOMPARE_BITS(GeoB, 0.0);
     QVERIFY(f.errors().isEmpty());
 }
 
@@ -74,21 +75,32 @@ void ConversionsTest::takeOverAfterStartUp()
 void ConversionsTest::geoToLocator_data()
 {
     QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<double>("geoL");
+    QTest::addColumn<double>("geoB");
     QTest::addColumn<QString>("locator");
-    QTest::newRow("minutes_with_degrees") << QStringList{"-12", "-26", "51", "30"} << "IO31SM";
-    QTest::newRow("minutes_against_degrees") << QStringList{"-12", "26", "51", "30"} << "IO41FM";
-    QTest::newRow("fraction_in_degrees") << QStringList{"12,5", "0", "51", "30"} << "JO61GM";
-    QTest::newRow("fraction_in_minutes") << QStringList{"12", "59,7", "51", "59,7"} << "JO62MA";
-    QTest::newRow("blanks_around") << QStringList{" 12 ", "20", "51", " 18"} << "JO61EH";
+    QTest::newRow("minutes_with_degrees")
+        << QStringList{"-12", "-26", "51", "30"} << -12.433333333333334 << 51.5 << "IO31SM";
+    QTest::newRow("minutes_against_degrees")
+        << QStringList{"-12", "26", "51", "30"} << -11.566666666666666 << 51.5 << "IO41FM";
+    QTest::newRow("fraction_in_degrees") << QStringList{"12,5", "0", "51", "30"} << 12.5 << 51.5 << "JO61GM";
+    QTest::newRow("fraction_in_minutes") << QStringList{"12", "59,7", "51", "59,7"} << 12.995 << 51.995 << "JO62MA";
+    QTest::newRow("blanks_around") << QStringList{" 12 ", "20", "51", " 18"} << 12.333333333333334 << 51.3 << "JO61EH";
+    // Quotient and sum rounded once: a quotient stored first gives 1.0433333333333334 and 2.038333333333333.
+    QTest::newRow("minutes_summed_in_extended")
+        << QStringList{"1", "2,6", "2", "2,3"} << 1.0433333333333332 << 2.0383333333333336 << "JJ02MA";
 }
 
 void ConversionsTest::geoToLocator()
 {
     QFETCH(QStringList, fields);
+    QFETCH(double, geoL);
+    QFETCH(double, geoB);
     QFETCH(QString, locator);
     WindowFixture f;
     f.type(fields[0], fields[1], fields[2], fields[3]);
     f.window().btnGeoLoc->Click();
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE_BITS(GeoB, geoB);
     QCOMPARE(f.window().pnlLoc->text(), locator);
     QCOMPARE(QString::fromLatin1(LocBuf.View()), locator);
 }
@@ -96,30 +108,32 @@ void ConversionsTest::geoToLocator()
 void ConversionsTest::locatorToGeo_data()
 {
     QTest::addColumn<QString>("locator");
+    QTest::addColumn<double>("locL");
+    QTest::addColumn<double>("locB");
     QTest::addColumn<QString>("longitude");
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QStringList>("takenOver");
-    QTest::newRow("west_minutes") << "IO91WM"
-                                  << "0:-10"
+    QTest::newRow("west_minutes") << "IO91WM" << -0.16666666666666666 << 51.5 << "0:-10"
                                   << "51:30" << QStringList{"0", "-10", "51", "30"};
     // -52.5 minutes go to the even neighbour.
-    QTest::newRow("half_minute_to_even") << "QF56OD"
-                                         << "151:10"
+    QTest::newRow("half_minute_to_even") << "QF56OD" << 151.16666666666666 << -33.875 << "151:10"
                                          << "-33:-52" << QStringList{"151", "10", "-33", "-52"};
-    QTest::newRow("south_west_corner") << "AA00AA"
-                                       << "-180:0"
+    QTest::newRow("south_west_corner") << "AA00AA" << -180.0 << -90.0 << "-180:0"
                                        << "-90:0" << QStringList{"-180", "0", "-90", "0"};
-    QTest::newRow("half_minute_below") << "JJ01AN"
-                                       << "0:0"
+    QTest::newRow("half_minute_below") << "JJ01AN" << 0.0 << 1.5416666666666667 << "0:0"
                                        << "1:33" << QStringList{"0", "0", "1", "33"};
-    QTest::newRow("exact_half_to_even") << "JO61EJ"
-                                        << "12:20"
+    QTest::newRow("exact_half_to_even") << "JO61EJ" << 12.333333333333334 << 51.375 << "12:20"
                                         << "51:22" << QStringList{"12", "20", "51", "22"};
+    // 12.5000000000000006 minutes, stored as 12.5 before rounding; rounded unstored they give 13.
+    QTest::newRow("minutes_stored_then_rounded") << "JJ00AF" << 0.0 << 0.20833333333333334 << "0:0"
+                                                 << "0:12" << QStringList{"0", "0", "0", "12"};
 }
 
 void ConversionsTest::locatorToGeo()
 {
     QFETCH(QString, locator);
+    QFETCH(double, locL);
+    QFETCH(double, locB);
     QFETCH(QString, longitude);
     QFETCH(QString, latitude);
     QFETCH(QStringList, takenOver);
@@ -129,8 +143,12 @@ void ConversionsTest::locatorToGeo()
     w.btnLocGeo->Click();
     QCOMPARE(w.pnlGeoL->text(), longitude);
     QCOMPARE(w.pnlGeoB->text(), latitude);
-    QCOMPARE(MarkL, LocL);
-    QCOMPARE(MarkB, LocB);
+    QCOMPARE_BITS(LocL, locL);
+    QCOMPARE_BITS(LocB, locB);
+    QCOMPARE_BITS(MarkL, locL);
+    QCOMPARE_BITS(MarkB, locB);
+    QCOMPARE_BITS(LocLMin, takenOver[1].toDouble());
+    QCOMPARE_BITS(LocBMin, takenOver[3].toDouble());
     w.Button2->Click();
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoLM->text(), w.txtGeoB->text(), w.txtGeoBM->text()}), takenOver);
 }
@@ -157,8 +175,8 @@ void ConversionsTest::failingField()
     f.typeLeavingEmpty(field);
     const std::string before(LocBuf.View());
     QCOMPARE(f.failureOf([&] { w.btnGeoLoc->Click(); }), QStringLiteral("'' ist kein gültiger Gleitkommawert"));
-    QCOMPARE(GeoL, geoL);
-    QCOMPARE(GeoB, geoB);
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE_BITS(GeoB, geoB);
     QCOMPARE(w.pnlLoc->text(), QStringLiteral("JJ00AA"));
     QCOMPARE(std::string(LocBuf.View()), before);
 }
@@ -170,7 +188,7 @@ void ConversionsTest::valueBeyondDoubleOverflows()
     GeoL = 7;
     f.type("1e400", "0", "0", "0");
     QCOMPARE(f.failureOf([&] { w.btnGeoLoc->Click(); }), QStringLiteral("Gleitkommaüberlauf"));
-    QCOMPARE(GeoL, 7.0);
+    QCOMPARE_BITS(GeoL, 7.0);
     f.type("1e5000", "0", "0", "0");
     QCOMPARE(f.failureOf([&] { w.btnGeoLoc->Click(); }), QStringLiteral("'1e5000' ist kein gültiger Gleitkommawert"));
 }
@@ -181,8 +199,8 @@ void ConversionsTest::coordinateBeyondInt64IsInvalid()
     TfrmLoc &w = f.window();
     f.type("9223372036854775808", "0", "5", "0");
     QCOMPARE(f.failureOf([&] { w.btnGeoLoc->Click(); }), QStringLiteral("Ungültige Gleitkommaoperation"));
-    QCOMPARE(GeoL, 0x1p63);
-    QCOMPARE(GeoB, 5.0);
+    QCOMPARE_BITS(GeoL, 0x1p63);
+    QCOMPARE_BITS(GeoB, 5.0);
     QCOMPARE(w.pnlLoc->text(), QStringLiteral("JJ00AA"));
     QCOMPARE(LocBuf.View(), "AA00AA");
 }
@@ -209,9 +227,9 @@ void ConversionsTest::decodingTwiceGivesTheSame()
     const double markL = MarkL, markB = MarkB, minutesB = LocBMin;
     w.btnLocGeo->Click();
     QCOMPARE(QStringList({w.pnlGeoL->text(), w.pnlGeoB->text()}), first);
-    QCOMPARE(MarkL, markL);
-    QCOMPARE(MarkB, markB);
-    QCOMPARE(LocBMin, minutesB);
+    QCOMPARE_BITS(MarkL, markL);
+    QCOMPARE_BITS(MarkB, markB);
+    QCOMPARE_BITS(LocBMin, minutesB);
 }
 
 // Missing letters read "A", missing digits "0": the corner of the square or field.

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 class KeyFiltersTest : public QObject {
@@ -26,6 +27,8 @@ private slots:
     void pasteIsBoundedByLength();
     void programWritesUnfiltered_data();
     void programWritesUnfiltered();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
 };
 
 namespace {
@@ -108,6 +111,29 @@ void KeyFiltersTest::typedCharacters_data()
                                                 << "JO61EH" << 6 << 6 << false << "\b"
                                                 << "JO61E";
 
+    // The ends of each range, and their neighbours '/', ':', '@', '[', '`', '{'.
+    QTest::newRow("loc_first_and_last_capital") << "txtLoc"
+                                                << "" << 0 << 0 << false << "AZ"
+                                                << "AZ";
+    QTest::newRow("loc_first_and_last_small_raised") << "txtLoc"
+                                                     << "" << 0 << 0 << false << "az"
+                                                     << "AZ";
+    QTest::newRow("loc_last_letters_at_sub_square") << "txtLoc"
+                                                    << "JO61" << 4 << 4 << false << "zZ"
+                                                    << "JO61ZZ";
+    QTest::newRow("loc_first_and_last_digit") << "txtLoc"
+                                              << "JO" << 2 << 2 << false << "09"
+                                              << "JO09";
+    QTest::newRow("loc_zero_typed_in_order") << "txtLoc"
+                                             << "" << 0 << 0 << false << "jo60aa"
+                                             << "JO60AA";
+    QTest::newRow("loc_letter_neighbours_swallowed") << "txtLoc"
+                                                     << "" << 0 << 0 << false << "@[`{"
+                                                     << "";
+    QTest::newRow("loc_digit_neighbours_swallowed") << "txtLoc"
+                                                    << "JO" << 2 << 2 << false << "/:"
+                                                    << "JO";
+
     QTest::newRow("geoL_typed_fraction") << "txtGeoL"
                                          << "" << 0 << 0 << false << "12,5,"
                                          << "12,5";
@@ -142,6 +168,19 @@ void KeyFiltersTest::typedCharacters_data()
     QTest::newRow("geoL_letters_and_signs_swallowed") << "txtGeoL"
                                                       << "" << 0 << 0 << false << "e+a; x"
                                                       << "";
+
+    QTest::newRow("geoL_first_and_last_digit") << "txtGeoL"
+                                               << "" << 0 << 0 << false << "09"
+                                               << "09";
+    QTest::newRow("geoL_zero_in_numbers") << "txtGeoL"
+                                          << "" << 0 << 0 << false << "10-0,5"
+                                          << "10-0,5";
+    QTest::newRow("geoB_first_and_last_digit") << "txtGeoB"
+                                               << "" << 0 << 0 << false << "90,0"
+                                               << "90,0";
+    QTest::newRow("geoB_digit_neighbours_swallowed") << "txtGeoB"
+                                                     << "" << 0 << 0 << false << "/:"
+                                                     << "";
 
     QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
                                       << "" << 0 << 0 << false << "ab.;,,"
@@ -326,6 +365,50 @@ void KeyFiltersTest::programWritesUnfiltered()
     QVERIFY(edit);
     edit->SetText(text);
     QCOMPARE(edit->text(), text);
+}
+
+void KeyFiltersTest::inputMethodCommits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("commits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("loc_one_at_a_time") << "txtLoc"
+                                       << "" << 0 << QStringList{"j", "o", "6", "1", "e", "h"} << "JO61EH";
+    // Each character is judged where it lands, as if typed one by one.
+    QTest::newRow("loc_word_at_once") << "txtLoc"
+                                      << "" << 0 << QStringList{"jo61eh"} << "JO61EH";
+    QTest::newRow("loc_letters_at_digit_place") << "txtLoc"
+                                                << "JO" << 2 << QStringList{"a", "A6"} << "JO6";
+    QTest::newRow("loc_full_refuses") << "txtLoc"
+                                      << "JO61EH" << 6 << QStringList{"k"} << "JO61EH";
+    QTest::newRow("geoL_second_comma_at_once") << "txtGeoL"
+                                               << "" << 0 << QStringList{"1,5,"} << "1,5";
+    QTest::newRow("geoB_point_and_letters_swallowed") << "txtGeoB"
+                                                      << "" << 0 << QStringList{".5x", "0"} << "50";
+    QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
+                                      << "" << 0 << QStringList{"ab.;"} << "ab.;";
+}
+
+// Text that an input method commits reaches the filters as typed characters do.
+void KeyFiltersTest::inputMethodCommits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QStringList, commits);
+    QFETCH(QString, expected);
+    WindowFixture f;
+    tk::Edit *edit = Focused(f, field);
+    QVERIFY(edit);
+    Place(edit, text, caret, caret);
+    for (const QString &commit : commits) {
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(edit, &event);
+    }
+    QCOMPARE(edit->text(), expected);
 }
 
 QTEST_MAIN(KeyFiltersTest)

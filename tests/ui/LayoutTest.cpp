@@ -129,6 +129,7 @@ private slots:
     void windowItself();
     void scalesByMeasuredZeroHeight();
     void focusStartsSelectedAndCyclesBothWays();
+    void reactivationLeavesTheCaret();
     void enterPressesOnlyAFocusedButton();
     void locatorTypingLimitSparesProgramWrites();
     void scrollBarsBelowTheControlsExtent();
@@ -187,15 +188,12 @@ void LayoutTest::windowItself()
     QCOMPARE(w.imgWorld->Picture().size(), QSize(360, 180));
 }
 
+// How controls and fonts scale is the form's; the window gives it the measure.
 void LayoutTest::scalesByMeasuredZeroHeight()
 {
     ZeroSharedState();
     TfrmLoc w(26);
     QCOMPARE(w.gpbGeoLoc->geometry(), QRect(16, 16, 1074, 146));
-    QCOMPARE(w.txtGeoLM->geometry(), QRect(112, 80, 82, 42));
-    QCOMPARE(w.txtGeoLM->font().pixelSize(), 22);
-    QCOMPARE(w.Label14->font().pixelSize(), 26);
-    QCOMPARE(w.Label9->pos(), QPoint(784, 512));
     QCOMPARE(w.imgWorld->size(), QSize(720, 360));
     QCOMPARE(w.imgWorld->Picture().size(), QSize(360, 180)); // pictures are never scaled
     QCOMPARE(w.size(), QSize(561, 415));                     // nor the window
@@ -218,6 +216,27 @@ void LayoutTest::focusStartsSelectedAndCyclesBothWays()
     QCOMPARE(w.txtGeoLM->selectedText(), QStringLiteral("0")); // entered by the keyboard: all selected
     QTest::mouseClick(w.txtGeoB, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     QVERIFY(!w.txtGeoB->hasSelectedText()); // a click places the caret
+}
+
+// Only the window's first activation selects the field's text.
+void LayoutTest::reactivationLeavesTheCaret()
+{
+    WindowFixture f;
+    TfrmLoc &w = f.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.txtGeoL->selectedText(), QStringLiteral("0"));
+    w.txtGeoL->setCursorPosition(1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.txtGeoL->hasFocus());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.txtGeoL);
+    QVERIFY(!w.txtGeoL->hasSelectedText());
+    QCOMPARE(w.txtGeoL->cursorPosition(), 1);
 }
 
 void LayoutTest::enterPressesOnlyAFocusedButton()
@@ -251,6 +270,7 @@ void LayoutTest::locatorTypingLimitSparesProgramWrites()
     QCOMPARE(w.txtLoc->text(), QStringLiteral("JO61EHXY"));
 }
 
+// How the form scrolls is its own; the window's extent is that of its controls.
 void LayoutTest::scrollBarsBelowTheControlsExtent()
 {
     WindowFixture f;
@@ -258,13 +278,10 @@ void LayoutTest::scrollBarsBelowTheControlsExtent()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.Client()->width() >= 545 && w.Client()->height() >= 373);
+    QVERIFY(w.Client()->rect().contains(w.Client()->childrenRect()));
+    QVERIFY(!w.horizontalScrollBar()->isVisible() && !w.verticalScrollBar()->isVisible());
     w.resize(500, 300);
     QTRY_VERIFY(w.horizontalScrollBar()->isVisible() && w.verticalScrollBar()->isVisible());
-    w.showMaximized();
-    w.resize(1200, 900);
-    QTRY_VERIFY(!w.verticalScrollBar()->isVisible());
-    QCOMPARE(w.gpbGeoLoc->pos(), QPoint(8, 8));
-    QCOMPARE(w.Client()->pos(), QPoint(0, 0));
 }
 
 void LayoutTest::distanceLabelResizesToItsText()

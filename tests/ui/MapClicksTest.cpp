@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ExactCompare.h"
 #include "WindowFixture.h"
 
-#include "core/Locator.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 class MapClicksTest : public QObject {
     Q_OBJECT
@@ -109,8 +112,8 @@ void MapClicksTest::leftRelease()
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
     QCOMPARE(QStringList({w.txtGeoLM->text(), w.txtGeoBM->text()}), minutes);
     QCOMPARE(w.pnlLoc->text(), locator);
-    QCOMPARE(GeoL, geoL);
-    QCOMPARE(GeoB, geoB);
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE_BITS(GeoB, geoB);
     QCOMPARE(w.imgWorld->Picture().pixelColor(at), QColor(Qt::red));
     QCOMPARE(QApplication::focusWidget(), w.txtGeoLM);
     QCOMPARE(f.errors(), QStringList());
@@ -153,7 +156,7 @@ void MapClicksTest::rightRelease()
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoLM->text(), w.txtGeoB->text(), w.txtGeoBM->text()}),
              QStringList({"7", "8", "9", "10"}));
     QCOMPARE(w.pnlLoc->text(), QStringLiteral("JJ00AA"));
-    QCOMPARE(GeoL, 0.0);
+    QCOMPARE_BITS(GeoL, 0.0);
     for (QPoint pixel : blackAt)
         QCOMPARE(w.imgWorld->Picture().pixelColor(pixel), QColor(Qt::black));
     QCOMPARE(QApplication::focusWidget(), w.txtGeoB);
@@ -181,8 +184,8 @@ void MapClicksTest::otherButtonsDoNothing()
     const QImage picture = w.imgWorld->Picture();
     Click(w, button, {100, 50});
     QCOMPARE(Texts(w), before);
-    QCOMPARE(GeoL, 0.0);
-    QCOMPARE(MarkL, 12.333333333333334);
+    QCOMPARE_BITS(GeoL, 0.0);
+    QCOMPARE_BITS(MarkL, 12.333333333333334);
     QVERIFY(w.imgWorld->Picture() == picture);
     QCOMPARE(f.errors(), QStringList());
 }
@@ -192,8 +195,14 @@ void MapClicksTest::releaseBesideTheMap_data()
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<QStringList>("degrees");
-    QTest::newRow("left_of_map") << QPoint(5, 50) << QPoint(-20, 50) << QStringList{"-200", "40"};
-    QTest::newRow("below_map") << QPoint(50, 170) << QPoint(50, 200) << QStringList{"-130", "-110"};
+    QTest::addColumn<double>("geoL");
+    QTest::addColumn<double>("geoB");
+    QTest::addColumn<QString>("locator");
+    // Field numbers below zero: the letter before "A".
+    QTest::newRow("left_of_map") << QPoint(5, 50) << QPoint(-20, 50) << QStringList{"-200", "40"} << -200.0 << 40.0
+                                 << "@N00AA";
+    QTest::newRow("below_map") << QPoint(50, 170) << QPoint(50, 200) << QStringList{"-130", "-110"} << -130.0 << -110.0
+                               << "C?50AA";
 }
 
 void MapClicksTest::releaseBesideTheMap()
@@ -201,14 +210,17 @@ void MapClicksTest::releaseBesideTheMap()
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
     QFETCH(QStringList, degrees);
+    QFETCH(double, geoL);
+    QFETCH(double, geoB);
+    QFETCH(QString, locator);
     WindowFixture f;
     TfrmLoc &w = f.window();
     QVERIFY(Shown(w));
     PressAndRelease(w, Qt::LeftButton, {}, press, release);
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
-    QCOMPARE(GeoL, degrees[0].toDouble());
-    QCOMPARE(GeoB, degrees[1].toDouble());
-    QCOMPARE(w.pnlLoc->text(), QString::fromLatin1(GeoToLocator(GeoL, GeoB)));
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE_BITS(GeoB, geoB);
+    QCOMPARE(w.pnlLoc->text(), locator);
     QCOMPARE(f.errors(), QStringList());
 }
 
@@ -221,7 +233,9 @@ void MapClicksTest::failingClick_data()
     QTest::newRow("minutes_not_a_number") << "x" << false << "'x' ist kein gültiger Gleitkommawert"
                                           << "JJ00AA";
     // The locator is shown before the map is drawn.
-    QTest::newRow("world_map_missing") << "0" << true << "Datei <dir>/world.bmp kann nicht geöffnet werden. "
+    QTest::newRow("world_map_missing") << "0" << true
+                                       << "Datei <dir>/world.bmp kann nicht geöffnet werden. " +
+                                              QString::fromLocal8Bit(std::strerror(ENOENT))
                                        << "JO61AA";
 }
 
@@ -239,11 +253,10 @@ void MapClicksTest::failingClick()
         QVERIFY(QFile::remove(QStringLiteral("world.bmp")));
     w.txtGeoLM->SetText(minutesL);
     Click(w, Qt::LeftButton, {192, 39});
-    QCOMPARE(f.errors().size(), 1);
     message.replace(QStringLiteral("<dir>"), QDir::currentPath());
-    QVERIFY2(f.errors().front().startsWith(message), qPrintable(f.errors().front()));
+    QCOMPARE(f.errors(), QStringList{message});
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), QStringList({"12", "51"}));
-    QCOMPARE(GeoL, 12.0);
+    QCOMPARE_BITS(GeoL, 12.0);
     QCOMPARE(w.pnlLoc->text(), locator);
 }
 
@@ -255,8 +268,8 @@ void MapClicksTest::europeMapKeepsWorldMapping()
     w.BtnEuropa->Click();
     Click(w, Qt::LeftButton, {172, 105});
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), QStringList({"-8", "-15"}));
-    QCOMPARE(GeoL, -8.0);
-    QCOMPARE(GeoB, -15.0);
+    QCOMPARE_BITS(GeoL, -8.0);
+    QCOMPARE_BITS(GeoB, -15.0);
     QCOMPARE(MapMode, 'E');
     QCOMPARE(w.imgWorld->Picture().pixelColor(172, 105), QColor(Qt::lightGray));
     QCOMPARE(f.errors(), QStringList());

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ExactCompare.h"
 #include "WindowFixture.h"
 
+#include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -29,29 +33,56 @@ Pixels PixelsOf(const QImage &picture, QColor colour)
     return pixels;
 }
 
-// The pixels that the given strokes cover on a blank picture of the map's size.
-Pixels Cross(std::initializer_list<QLine> strokes)
+// A cross as the 2-pixel pen draws it, row by row from 4 above its reference
+// pixel to 3 below, column by column from 4 left of it: '#' and '@' are set,
+// '@' is the reference pixel.
+using Art = std::initializer_list<const char *>;
+
+const Art kWorldCross{
+    "##....##", //
+    "###..###", //
+    ".######.", //
+    "..####..", //
+    "..##@#..", //
+    ".######.", //
+    "###..###", //
+    "##....##", //
+};
+
+// The first stroke starts 7 pixels right of the reference pixel.
+const Art kEuropeCross{
+    "##....##....", //
+    "####.###....", //
+    "..#####.....", //
+    "...####.....", //
+    "..##@####...", //
+    ".###...###..", //
+    "###.....####", //
+    "##........##", //
+};
+
+// The art's pixels around (cx, cy) that lie on the 360 x 180 picture.
+Pixels Drawn(const Art &art, int cx, int cy)
 {
-    tk::Image canvas;
-    QImage blank(360, 180, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    canvas.SetPicture(blank);
-    canvas.SetPen(Qt::black, 2);
-    for (const QLine &stroke : strokes) {
-        canvas.MoveTo(stroke.x1(), stroke.y1());
-        canvas.LineTo(stroke.x2(), stroke.y2());
+    Pixels pixels;
+    int y = cy - 4;
+    for (const char *row : art) {
+        for (int x = cx - 4; *row; ++row, ++x)
+            if ((*row == '#' || *row == '@') && x >= 0 && y >= 0 && x < 360 && y < 180)
+                pixels.insert({x, y});
+        ++y;
     }
-    return PixelsOf(canvas.Picture(), Qt::black);
+    return pixels;
 }
 
 Pixels WorldCross(int cx, int cy)
 {
-    return Cross({QLine(cx + 3, cy + 3, cx - 3, cy - 3), QLine(cx + 3, cy - 3, cx - 3, cy + 3)});
+    return Drawn(kWorldCross, cx, cy);
 }
 
 Pixels EuropeCross(int cx, int cy)
 {
-    return Cross({QLine(cx + 7, cy + 3, cx - 3, cy - 3), QLine(cx + 3, cy - 3, cx - 3, cy + 3)});
+    return Drawn(kEuropeCross, cx, cy);
 }
 
 Pixels Black(const TfrmLoc &w)
@@ -64,9 +95,51 @@ Pixels Red(const TfrmLoc &w)
     return PixelsOf(w.imgWorld->Picture(), Qt::red);
 }
 
+void PutLittleEndian(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
+}
+
+// A 360 x 180 BMP with a palette, written byte by byte: the upper half in
+// palette entry 1, the lower half in entry 0.
+void WriteIndexedPicture(const QString &name, int bitsPerPixel, const QList<QColor> &palette)
+{
+    const int width = 360;
+    const int height = 180;
+    const int rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    const int pixelOffset = 14 + 40 + 4 * static_cast<int>(palette.size());
+    QByteArray bytes("BM");
+    PutLittleEndian(bytes, pixelOffset + rowBytes * height, 4);
+    PutLittleEndian(bytes, 0, 4);
+    PutLittleEndian(bytes, pixelOffset, 4);
+    for (quint32 field : {40, width, height})
+        PutLittleEndian(bytes, field, 4);
+    PutLittleEndian(bytes, 1, 2); // planes
+    PutLittleEndian(bytes, bitsPerPixel, 2);
+    for (quint32 field : {0, rowBytes * height, 2835, 2835, static_cast<int>(palette.size()), 0})
+        PutLittleEndian(bytes, field, 4);
+    for (const QColor &colour : palette)
+        PutLittleEndian(bytes, colour.rgb() & 0xffffff, 4); // blue, green, red, 0
+    const QByteArray lower(rowBytes, '\0');
+    QByteArray upper(rowBytes, '\0');
+    const int pixelsPerByte = 8 / bitsPerPixel;
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - bitsPerPixel * (x % pixelsPerByte + 1);
+        upper[x / pixelsPerByte] = static_cast<char>(upper[x / pixelsPerByte] | 1 << shift);
+    }
+    for (int row = 0; row < height; ++row) // bottom row first
+        bytes += row < height / 2 ? lower : upper;
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The system's own words for a missing file, as the box shows them.
 QString OpenFailure(const QString &name)
 {
-    return "Datei " + QDir::currentPath() + "/" + name + " kann nicht geöffnet werden. ";
+    return "Datei " + QDir::currentPath() + "/" + name + " kann nicht geöffnet werden. " +
+           QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
 } // namespace
@@ -88,6 +161,8 @@ private slots:
     void damagedPictures_data();
     void damagedPictures();
     void positionBeyondPixelRangeIsNotDrawn();
+    void indexedColourPicture_data();
+    void indexedColourPicture();
 };
 
 void MapViewTest::startUpShowsBuiltInMapAndReadsNoFile()
@@ -213,7 +288,7 @@ void MapViewTest::missingEuropeMap()
     const QImage shown = w.imgWorld->Picture();
     QFile::remove("europa.bmp");
     const QString failure = f.failureOf([&] { w.BtnEuropa->Click(); });
-    QVERIFY2(failure.startsWith(OpenFailure("europa.bmp")), qPrintable(failure));
+    QCOMPARE(failure, OpenFailure("europa.bmp"));
     QCOMPARE(MapMode, 'E');
     QCOMPARE(w.imgWorld->Picture(), shown);
 
@@ -221,7 +296,7 @@ void MapViewTest::missingEuropeMap()
     w.txtLoc->SetText("IO91WM");
     QCOMPARE(f.failureOf([&] { w.btnLocGeo->Click(); }), failure);
     QCOMPARE(w.pnlGeoL->text(), QStringLiteral("0:-10"));
-    QCOMPARE(MarkL, -0.16666666666666666);
+    QCOMPARE_BITS(MarkL, -0.16666666666666666);
     QCOMPARE(w.imgWorld->Picture(), shown);
 
     w.BtnWorld->Click();
@@ -268,6 +343,38 @@ void MapViewTest::positionBeyondPixelRangeIsNotDrawn()
     w.BtnWorld->Click();
     QVERIFY(Red(w).isEmpty() && Black(w).isEmpty());
     QVERIFY(f.errors().isEmpty());
+}
+
+void MapViewTest::indexedColourPicture_data()
+{
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("8_bit") << 8 << QImage::Format_Indexed8;
+    QTest::newRow("1_bit") << 1 << QImage::Format_Mono;
+}
+
+// A picture with a palette has no surface of its own to draw on.
+void MapViewTest::indexedColourPicture()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(QImage::Format, format);
+    WindowFixture f;
+    TfrmLoc &w = f.window();
+    const QColor south(0, 128, 0);
+    const QColor north(200, 220, 255);
+    WriteIndexedPicture("world.bmp", bitsPerPixel, {south, north});
+    QCOMPARE(tk::ReadBitmapFile("world.bmp").format(), format);
+    w.BtnWorld->Click();
+    QCOMPARE(f.errors(), QStringList());
+    const QImage &shown = w.imgWorld->Picture();
+    QCOMPARE(shown.size(), QSize(360, 180));
+    QCOMPARE(Black(w), WorldCross(192, 39));
+    QCOMPARE(Red(w), WorldCross(180, 90));
+    const Pixels crosses = Black(w) + Red(w);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 360; ++x)
+            if (!crosses.contains({x, y}))
+                QCOMPARE(shown.pixelColor(x, y), y < 90 ? north : south);
 }
 
 QTEST_MAIN(MapViewTest)
