@@ -9,6 +9,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextPanel.h"
+#include "ui/TextColours.h"
 
 #include <QImage>
 
@@ -59,14 +60,6 @@ QGroupBox *NewGroup(QWidget *parent, const char *name, QRect geometry, const QSt
     auto *group = Place(new QGroupBox(caption, parent), name, geometry);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
-}
-
-void SetTextColour(QWidget *control, QColor colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
 }
 
 void SetBold(QWidget *control, int pixelSize)
