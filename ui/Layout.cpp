@@ -153,9 +153,9 @@ void TfrmLoc::CreateControls()
     SetBold(Label14, 13);
     SetTextColour(btnGeoLoc, kBlack);
 
-    // An output's accessible name is its value; its caption reaches it as its label.
-    Label1->setBuddy(txtGeoL);
-    Label2->setBuddy(txtGeoB);
+    // An output's accessible name is its value; its caption reaches it as its
+    // label. A screen reader speaks a field's label instead of its name, so
+    // the captions shared by degrees and minutes label neither.
     Label13->setBuddy(txtLoc);
     Label3->setBuddy(pnlLoc);
     Label4->setBuddy(pnlGeoL);

@@ -14,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT_SECONDS = 20
 
@@ -28,6 +29,9 @@ def wait_for(what, probe):
         found = probe()
         if found:
             return found
+        # Events from the bus arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.1)
     raise Failure(f"not found within {TIMEOUT_SECONDS} s: {what}")
 
@@ -104,13 +108,32 @@ def press(button):
     action.doAction(names.index("Press"))
 
 
+def ancestors(node):
+    parent = node.parent
+    while parent is not None:
+        yield parent
+        parent = parent.parent
+
+
+def spoken_label(node):
+    """What a screen reader speaks for a field: the targets of its first
+    labelled-by relation that do not contain it, else its own name."""
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            containers = list(ancestors(node))
+            targets = [relation.getTarget(i) for i in range(relation.getNTargets())]
+            labels = [target.name for target in targets if target not in containers]
+            if labels:
+                return " ".join(labels)
+            break
+    return node.name
+
+
 def check_names(window):
-    edits = {"Länge, Grad": "Länge in Grad | Min.", "Länge, Minuten": None, "Breite, Grad": "Breite in Grad | Min.",
-             "Breite, Minuten": None, "Locator": "Locator"}
-    for name, caption in edits.items():
+    for name in ("Länge, Grad", "Länge, Minuten", "Breite, Grad", "Breite, Minuten", "Locator"):
         field = edit_named(window, name)
-        if caption:
-            expect(caption in labels_of(field), f"{name!r} is not labelled by {caption!r}: {labels_of(field)}")
+        expect(spoken_label(field) == name, f"the field {name!r} is spoken as {spoken_label(field)!r}")
+    expect("Locator" in labels_of(edit_named(window, "Locator")), "the locator field is not labelled by its caption")
     for name in ("Umrechnen in Locator", "Umrechnen in Koordinaten", "Entfernung zum Heimat-QTH",
                  "Koordinaten übernehmen", "Weltkarte", "Europakarte", "QTH-Standort-Übernahme"):
         button_named(window, name)
@@ -125,7 +148,18 @@ def check_names(window):
     print("names: every edit, button, output and the map carry their German names")
 
 
-def check_conversion(window):
+class NameChanges:
+    """The names that the bus announced as changed, as a screen reader hears them."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-name")
+
+    def hear(self, event):
+        self.heard.append(event.source.name)
+
+
+def check_conversion(window, changes):
     type_into(edit_named(window, "Länge, Grad"), "13")
     type_into(edit_named(window, "Länge, Minuten"), "24")
     type_into(edit_named(window, "Breite, Grad"), "52")
@@ -133,7 +167,8 @@ def check_conversion(window):
     press(button_named(window, "Umrechnen in Locator"))
     locator = output_labelled(window, "Ausgabe: Locator")
     wait_for("the new locator JO62QM", lambda: locator.name == "JO62QM")
-    print("conversion: the locator output reads JO62QM after the press")
+    wait_for("the announcement of JO62QM", lambda: "JO62QM" in changes.heard)
+    print("conversion: the locator output reads JO62QM after the press, and the bus announced it")
 
 
 def check_error_box(app, window):
@@ -154,8 +189,9 @@ def main(program, folder):
         app = wait_for("the program on the accessibility bus", lambda: application(process.pid))
         window = wait_for("the window 'Locator'", lambda: top_level(app, lambda node: node.name == "Locator"))
         wait_for("the start-up locator", lambda: any(n.name == "JJ00AA" for n in with_role(window, pyatspi.ROLE_LABEL)))
+        changes = NameChanges()
         check_names(window)
-        check_conversion(window)
+        check_conversion(window, changes)
         check_error_box(app, window)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

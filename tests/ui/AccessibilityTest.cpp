@@ -55,13 +55,31 @@ QString NameOf(QObject *control)
     return Accessible(control)->text(QAccessible::Name);
 }
 
-// The names of what labels the control, as a screen reader collects them.
+// What labels the control, nearest first.
+QList<QObject *> LabelsOf(QObject *control)
+{
+    QList<QObject *> labels;
+    for (const auto &[other, relation] : Accessible(control)->relations(QAccessible::Label))
+        labels << other->object();
+    return labels;
+}
+
 QStringList CaptionsOf(QObject *control)
 {
     QStringList captions;
-    for (const auto &[other, relation] : Accessible(control)->relations(QAccessible::Label))
-        captions << other->text(QAccessible::Name);
+    for (QObject *label : LabelsOf(control))
+        captions << NameOf(label);
     return captions;
+}
+
+// A screen reader speaks a field by its first label that does not contain
+// it, else by its name.
+QString SpokenLabel(QWidget *field)
+{
+    for (QObject *label : LabelsOf(field))
+        if (!label->isWidgetType() || !static_cast<QWidget *>(label)->isAncestorOf(field))
+            return NameOf(label);
+    return NameOf(field);
 }
 
 QList<QObject *> AccessibleTree(QAccessibleInterface *root)
@@ -118,8 +136,9 @@ private slots:
     void outputReadsWhatItShows_data();
     void outputReadsWhatItShows();
     void outputCaptionIsHeardOnce();
-    void editIsLabelledByItsCaption_data();
-    void editIsLabelledByItsCaption();
+    void editIsSpokenByItsOwnName_data();
+    void editIsSpokenByItsOwnName();
+    void locatorFieldIsLabelledByItsCaption();
     void buttonNameContainsItsCaption();
     void mapSaysWhichMapItShows();
     void rightClickCopiesAnOutput_data();
@@ -183,27 +202,34 @@ void AccessibilityTest::outputCaptionIsHeardOnce()
     }
 }
 
-void AccessibilityTest::editIsLabelledByItsCaption_data()
+void AccessibilityTest::editIsSpokenByItsOwnName_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("longitude_degrees") << "txtGeoL" << "Länge, Grad" << "Länge in Grad | Min.";
-    QTest::newRow("latitude_degrees") << "txtGeoB" << "Breite, Grad" << "Breite in Grad | Min.";
-    QTest::newRow("locator") << "txtLoc" << "Locator" << "Locator";
+    QTest::newRow("longitude_degrees") << "txtGeoL" << "Länge, Grad";
+    QTest::newRow("longitude_minutes") << "txtGeoLM" << "Länge, Minuten";
+    QTest::newRow("latitude_degrees") << "txtGeoB" << "Breite, Grad";
+    QTest::newRow("latitude_minutes") << "txtGeoBM" << "Breite, Minuten";
+    QTest::newRow("locator") << "txtLoc" << "Locator";
 }
 
-void AccessibilityTest::editIsLabelledByItsCaption()
+void AccessibilityTest::editIsSpokenByItsOwnName()
 {
     QFETCH(QString, edit);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
+    QFETCH(QString, spoken);
     WindowFixture f;
     auto *field = f.window().findChild<tk::Edit *>(edit);
     QVERIFY(field);
-    QCOMPARE(NameOf(field), name);
-    QCOMPARE(CaptionsOf(field).first(), caption);
+    QCOMPARE(NameOf(field), spoken);
+    QCOMPARE(SpokenLabel(field), spoken);
+}
+
+void AccessibilityTest::locatorFieldIsLabelledByItsCaption()
+{
+    WindowFixture f;
+    TfrmLoc &w = f.window();
+    QCOMPARE(LabelsOf(w.txtLoc).first(), w.Label13);
 }
 
 void AccessibilityTest::buttonNameContainsItsCaption()
