@@ -152,14 +152,18 @@ void AccessibilityTest::outputReadsWhatItShows_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("start_up_locator") << Command::None << "pnlLoc" << "JJ00AA" << "Ausgabe: Locator";
-    QTest::newRow("start_up_longitude") << Command::None << "pnlGeoL" << "12:20" << "Länge in ° : ' ";
-    QTest::newRow("start_up_latitude") << Command::None << "pnlGeoB" << "51:17" << "Breite in ° : '";
-    QTest::newRow("start_up_distance") << Command::None << "Label14" << "Distanz" << "Entfernung zum Heimat -QTH";
-    QTest::newRow("position_to_locator") << Command::PositionToLocator << "pnlLoc" << "JO62QM" << "Ausgabe: Locator";
-    QTest::newRow("locator_to_longitude") << Command::LocatorToPosition << "pnlGeoL" << "13:20" << "Länge in ° : ' ";
-    QTest::newRow("locator_to_latitude") << Command::LocatorToPosition << "pnlGeoB" << "52:30" << "Breite in ° : '";
-    QTest::newRow("distance") << Command::Distance << "Label14" << "155 km" << "Entfernung zum Heimat -QTH";
+    QTest::newRow("start_up_locator") << Command::None << "pnlLoc" << QString("JJ00AA") << "Ausgabe: Locator";
+    QTest::newRow("start_up_longitude") << Command::None << "pnlGeoL" << QString("12:20") << "Länge in ° : ' ";
+    QTest::newRow("start_up_latitude") << Command::None << "pnlGeoB" << QString("51:17") << "Breite in ° : '";
+    QTest::newRow("start_up_distance") << Command::None << "Label14" << QString("Distanz")
+                                       << "Entfernung zum Heimat -QTH";
+    QTest::newRow("position_to_locator") << Command::PositionToLocator << "pnlLoc" << QString("JO62QM")
+                                         << "Ausgabe: Locator";
+    QTest::newRow("locator_to_longitude")
+        << Command::LocatorToPosition << "pnlGeoL" << QString("13:20") << "Länge in ° : ' ";
+    QTest::newRow("locator_to_latitude") << Command::LocatorToPosition << "pnlGeoB" << QString("52:30")
+                                         << "Breite in ° : '";
+    QTest::newRow("distance") << Command::Distance << "Label14" << QString("155 km") << "Entfernung zum Heimat -QTH";
 }
 
 void AccessibilityTest::outputReadsWhatItShows()
@@ -207,11 +211,11 @@ void AccessibilityTest::editIsSpokenByItsOwnName_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("longitude_degrees") << "txtGeoL" << "Länge, Grad";
-    QTest::newRow("longitude_minutes") << "txtGeoLM" << "Länge, Minuten";
-    QTest::newRow("latitude_degrees") << "txtGeoB" << "Breite, Grad";
-    QTest::newRow("latitude_minutes") << "txtGeoBM" << "Breite, Minuten";
-    QTest::newRow("locator") << "txtLoc" << "Locator";
+    QTest::newRow("longitude_degrees") << "txtGeoL" << QString("Länge, Grad");
+    QTest::newRow("longitude_minutes") << "txtGeoLM" << QString("Länge, Minuten");
+    QTest::newRow("latitude_degrees") << "txtGeoB" << QString("Breite, Grad");
+    QTest::newRow("latitude_minutes") << "txtGeoBM" << QString("Breite, Minuten");
+    QTest::newRow("locator") << "txtLoc" << QString("Locator");
 }
 
 void AccessibilityTest::editIsSpokenByItsOwnName()
@@ -268,10 +272,10 @@ void AccessibilityTest::rightClickCopiesAnOutput_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("locator") << "pnlLoc" << "JJ00AA";
-    QTest::newRow("longitude") << "pnlGeoL" << "12:20";
-    QTest::newRow("latitude") << "pnlGeoB" << "51:17";
-    QTest::newRow("distance") << "Label14" << "Distanz";
+    QTest::newRow("locator") << "pnlLoc" << QString("JJ00AA");
+    QTest::newRow("longitude") << "pnlGeoL" << QString("12:20");
+    QTest::newRow("latitude") << "pnlGeoB" << QString("51:17");
+    QTest::newRow("distance") << "Label14" << QString("Distanz");
 }
 
 void AccessibilityTest::rightClickCopiesAnOutput()
