@@ -11,14 +11,11 @@ program=$1
 folder=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
+source "$here/x_server.sh"
+
 scratch=$(mktemp -d)
-server=
-stop() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-trap 'stop "$server"; rm -rf "$scratch"' EXIT
+x_server=
+trap 'stop "$x_server"; rm -rf "$scratch"' EXIT
 trap 'exit 1' INT TERM
 
 skip() {
@@ -27,15 +24,7 @@ skip() {
 }
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$server" 2>/dev/null || skip "Xvfb ended: $(cat "$scratch/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || skip "Xvfb took no clients within 10 s"
-export DISPLAY=:$(head -n 1 "$scratch/display")
+start_x_server "$scratch" skip
 
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime

@@ -256,7 +256,9 @@ void AccessibilityTest::mapSaysWhichMapItShows()
 
     w.BtnEuropa->Click();
     QCOMPARE(map->text(QAccessible::Description), QStringLiteral("Europakarte"));
-    QCOMPARE(EventsOf(w.imgWorld, QAccessible::DescriptionChanged).last()->description, QStringLiteral("Europakarte"));
+    const QList<const AccessibilityEvent *> changes = EventsOf(w.imgWorld, QAccessible::DescriptionChanged);
+    QVERIFY2(!changes.isEmpty(), "no description change was reported");
+    QCOMPARE(changes.last()->description, QStringLiteral("Europakarte"));
 
     w.BtnWorld->Click();
     QCOMPARE(map->text(QAccessible::Description), QStringLiteral("Weltkarte"));
