@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy clang-format libclang-rt-14-dev
   xvfb xauth libx11-dev
+  at-spi2-core dbus-daemon python3-pyatspi
   desktop-file-utils appstream
   python3 gmt gmt-gshhg-low
 )

@@ -5,6 +5,7 @@
 
 #include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
+#include "toolkit/CopyMenu.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
@@ -49,10 +50,9 @@ tk::Button *NewButton(QWidget *parent, const char *name, QRect geometry, const Q
     return button;
 }
 
-tk::TextPanel *NewPanel(QWidget *parent, const char *name, QRect geometry, int borderWidth,
-                        const QString &accessibleName)
+tk::TextPanel *NewPanel(QWidget *parent, const char *name, QRect geometry, int borderWidth)
 {
-    return Place(new tk::TextPanel(borderWidth, parent), name, geometry, accessibleName);
+    return Place(new tk::TextPanel(borderWidth, parent), name, geometry);
 }
 
 QGroupBox *NewGroup(QWidget *parent, const char *name, QRect geometry, const QString &caption)
@@ -98,7 +98,7 @@ void TfrmLoc::CreateControls()
     txtGeoLM = NewEdit(gpbGeoLoc, "txtGeoLM", {56, 40, 41, 21}, QStringLiteral("Länge, Minuten"));
     txtGeoB = NewEdit(gpbGeoLoc, "txtGeoB", {168, 40, 41, 21}, QStringLiteral("Breite, Grad"));
     txtGeoBM = NewEdit(gpbGeoLoc, "txtGeoBM", {216, 40, 41, 21}, QStringLiteral("Breite, Minuten"));
-    pnlLoc = NewPanel(gpbGeoLoc, "pnlLoc", {320, 40, 97, 25}, 1, QStringLiteral("Ausgabe: Locator"));
+    pnlLoc = NewPanel(gpbGeoLoc, "pnlLoc", {320, 40, 97, 25}, 1);
     btnGeoLoc = NewButton(gpbGeoLoc, "btnGeoLoc", {440, 40, 81, 25}, QStringLiteral("Umrechnen"),
                           QStringLiteral("Umrechnen in Locator"));
     Button3 = NewButton(gpbGeoLoc, "Button3", {440, 8, 81, 25}, QStringLiteral("Entfernung"),
@@ -112,10 +112,8 @@ void TfrmLoc::CreateControls()
     Label6 = NewLabel(gpbLocGeo, "Label6", {248, 16}, QStringLiteral("Ausgabe: geog. Koordinaten"));
     Label4 = NewLabel(gpbLocGeo, "Label4", {240, 32}, QStringLiteral("Länge in ° : ' "));
     Label5 = NewLabel(gpbLocGeo, "Label5", {344, 32}, QStringLiteral("Breite in ° : '"));
-    pnlGeoL =
-        NewPanel(gpbLocGeo, "pnlGeoL", {224, 48, 89, 25}, 0, QStringLiteral("Ausgabe: Länge in Grad und Minuten"));
-    pnlGeoB =
-        NewPanel(gpbLocGeo, "pnlGeoB", {328, 48, 89, 25}, 0, QStringLiteral("Ausgabe: Breite in Grad und Minuten"));
+    pnlGeoL = NewPanel(gpbLocGeo, "pnlGeoL", {224, 48, 89, 25}, 0);
+    pnlGeoB = NewPanel(gpbLocGeo, "pnlGeoB", {328, 48, 89, 25}, 0);
     btnLocGeo = NewButton(gpbLocGeo, "btnLocGeo", {440, 48, 81, 25}, QStringLiteral("Umrechnen"),
                           QStringLiteral("Umrechnen in Koordinaten"));
     Button2 = NewButton(gpbLocGeo, "Button2", {440, 16, 81, 25}, QStringLiteral("Übernehmen"),
@@ -123,6 +121,7 @@ void TfrmLoc::CreateControls()
 
     imgWorld = Place(new tk::Image(client), "imgWorld", {8, 176, 360, 180}, QStringLiteral("Karte"));
     imgWorld->SetPicture(tk::ReadBuiltInPicture(QStringLiteral(":/startmap.bmp"), "bmp"));
+    imgWorld->setAccessibleDescription(QStringLiteral("Weltkarte (Startbild)"));
     BtnWorld =
         NewButton(client, "BtnWorld", {376, 176, 73, 25}, QStringLiteral("Weltkarte"), QStringLiteral("Weltkarte"));
     BtnEuropa = NewButton(client, "BtnEuropa", {464, 176, 73, 25}, QStringLiteral("Europakarte"),
@@ -146,6 +145,17 @@ void TfrmLoc::CreateControls()
     SetTextColour(Label14, kRed);
     SetBold(Label14, 13);
     SetTextColour(btnGeoLoc, kBlack);
+
+    // An output's accessible name is its value; its caption reaches it as its
+    // label. A screen reader speaks a field's label instead of its name, so
+    // the captions shared by degrees and minutes label neither.
+    Label13->setBuddy(txtLoc);
+    Label3->setBuddy(pnlLoc);
+    Label4->setBuddy(pnlGeoL);
+    Label5->setBuddy(pnlGeoB);
+    Label15->setBuddy(Label14);
+    for (QLabel *output : std::initializer_list<QLabel *>{pnlLoc, pnlGeoL, pnlGeoB, Label14})
+        tk::OfferCopy(output);
 }
 
 void TfrmLoc::SetTabOrder()

@@ -135,6 +135,7 @@ void TfrmLoc::RedrawMap()
     if (!kind)
         return;
     imgWorld->LoadFromFile(QString::fromLatin1(kind->file));
+    imgWorld->setAccessibleDescription(QString::fromLatin1(kind->mode == 'W' ? "Weltkarte" : "Europakarte"));
     imgWorld->SetPen(Qt::black, 2);
     DrawMarker(*imgWorld, *kind, MarkL, MarkB);
     imgWorld->SetPen(Qt::red, 2);

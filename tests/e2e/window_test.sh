@@ -11,15 +11,12 @@ program=$1
 close_window=$2
 timeout_seconds=20
 
+source "$(dirname "$0")/x_server.sh"
+
 scratch=$(mktemp -d)
-server=
+x_server=
 app=
-stop() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-trap 'stop "$app"; stop "$server"; rm -rf "$scratch"' EXIT
+trap 'stop "$app"; stop "$x_server"; rm -rf "$scratch"' EXIT
 trap 'exit 1' INT TERM
 
 fail() {
@@ -29,19 +26,6 @@ fail() {
     cat "$scratch/stderr" >&2
   fi
   exit 1
-}
-
-# The server picks a free display itself and names it once it takes clients.
-start_server() {
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-  server=$!
-  for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$server" 2>/dev/null || fail "Xvfb ended: $(cat "$scratch/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$scratch/display" ] || fail "Xvfb took no clients within 10 s"
-  export DISPLAY=:$(head -n 1 "$scratch/display")
 }
 
 await_end() {
@@ -63,7 +47,7 @@ mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 # Neither a Wayland session nor the offscreen setting of the other tests may take over.
 export QT_QPA_PLATFORM=xcb
-start_server
+start_x_server "$scratch" fail
 
 (cd "$folder" && exec "$program") 2>"$scratch/stderr" &
 app=$!

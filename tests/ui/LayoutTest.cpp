@@ -170,8 +170,11 @@ void LayoutTest::everyInputAndOutputHasAGermanName()
     TfrmLoc &w = f.window();
     QCOMPARE(w.txtGeoL->accessibleName(), QStringLiteral("Länge, Grad"));
     for (QWidget *control : w.Client()->findChildren<QWidget *>()) {
-        if (qobject_cast<QLineEdit *>(control) || dynamic_cast<tk::TextPanel *>(control) ||
-            qobject_cast<QAbstractButton *>(control) || dynamic_cast<tk::Image *>(control))
+        // An output's name is its value (AccessibilityTest), never a fixed one.
+        if (dynamic_cast<tk::TextPanel *>(control))
+            QVERIFY2(control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        else if (qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractButton *>(control) ||
+                 dynamic_cast<tk::Image *>(control))
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
     QVERIFY(w.btnGeoLoc->accessibleName() != w.btnLocGeo->accessibleName());

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the program on a private X server with a private D-Bus session and
+# the AT-SPI registry, and reads its window as a screen reader does.
+# Exits 77 (skipped) only when no X server can be started here.
+#   usage: accessibility_test.sh LOCATOR FOLDER
+set -euo pipefail
+
+program=$1
+folder=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+source "$here/x_server.sh"
+
+scratch=$(mktemp -d)
+x_server=
+trap 'stop "$x_server"; rm -rf "$scratch"' EXIT
+trap 'exit 1' INT TERM
+
+skip() {
+  echo "SKIPPED: no X server can be started here: $1" >&2
+  exit 77
+}
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+start_x_server "$scratch" skip
+
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
+# The session bus starts the accessibility bus and its registry on demand;
+# nothing of the user's own session may answer instead.
+unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
+dbus-run-session -- "$here/accessibility_tree.py" "$program" "$folder"
