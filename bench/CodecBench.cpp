@@ -14,10 +14,11 @@ void BM_GeoToLocator(benchmark::State &state)
 {
     double longitude = 12.3363;
     double latitude = 51.283;
+    core::LocatorBuffer buffer;
     for (auto _ : state) {
         benchmark::DoNotOptimize(longitude);
         benchmark::DoNotOptimize(latitude);
-        benchmark::DoNotOptimize(GeoToLocator(longitude, latitude));
+        benchmark::DoNotOptimize(core::GeoToLocator(longitude, latitude, buffer));
     }
 }
 BENCHMARK(BM_GeoToLocator);
@@ -45,8 +46,8 @@ void BM_LocatorToCorner(benchmark::State &state)
     std::string_view locator = "JO61EH";
     for (auto _ : state) {
         benchmark::DoNotOptimize(locator);
-        benchmark::DoNotOptimize(LocatorToLongitude(locator));
-        benchmark::DoNotOptimize(LocatorToLatitude(locator));
+        benchmark::DoNotOptimize(core::LocatorToLongitude(locator));
+        benchmark::DoNotOptimize(core::LocatorToLatitude(locator));
     }
 }
 BENCHMARK(BM_LocatorToCorner);

@@ -37,7 +37,7 @@ void BM_DistanceKm(benchmark::State &state)
         benchmark::DoNotOptimize(homeB);
         benchmark::DoNotOptimize(posL);
         benchmark::DoNotOptimize(posB);
-        benchmark::DoNotOptimize(DistanceKm(homeL, homeB, posL, posB));
+        benchmark::DoNotOptimize(core::DistanceKm(homeL, homeB, posL, posB));
     }
 }
 BENCHMARK(BM_DistanceKm);

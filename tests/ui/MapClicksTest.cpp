@@ -208,7 +208,7 @@ void MapClicksTest::releaseBesideTheMap()
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
     QCOMPARE(GeoL, degrees[0].toDouble());
     QCOMPARE(GeoB, degrees[1].toDouble());
-    QCOMPARE(w.pnlLoc->text(), QString::fromLatin1(GeoToLocator(GeoL, GeoB)));
+    QCOMPARE(w.pnlLoc->text(), QString::fromLatin1(core::GeoToLocator(GeoL, GeoB, LocBuf)));
     QCOMPARE(f.errors(), QStringList());
 }
 
