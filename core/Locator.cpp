@@ -148,7 +148,7 @@ std::int32_t Digit(std::string_view locator, std::size_t position)
 
 // (letter - 65) * field - origin + square * digit as an integer sum, then
 // (sub-square letter - 65) / sub-squares added in extended precision, stored
-// once. Numbers this small cannot overflow.
+// once. Numbers this small always fit a double: no check is needed.
 double Decode(std::string_view locator, const Axis &axis)
 {
     const std::string_view own = locator.substr(0, 6);
@@ -156,7 +156,7 @@ double Decode(std::string_view locator, const Axis &axis)
     const std::int32_t whole = (Code(own, field) - 65) * axis.fieldDegrees - axis.origin +
                                axis.squareDegrees * Digit(own, field + 2);
     const Extended fraction = static_cast<Extended>(Code(own, field + 4) - 65) / axis.subSquaresPerDegree;
-    return rt::StoreDouble(whole + fraction);
+    return static_cast<double>(whole + fraction);
 }
 
 } // namespace

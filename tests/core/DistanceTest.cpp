@@ -65,7 +65,7 @@ struct Angle {
 
 void PrintTo(const Angle &row, std::ostream *out)
 {
-    *out << row.degrees << "°";
+    *out << row.degrees << " degrees";
 }
 
 // The fixed 57.29577951 degrees per radian instead of 180/pi shifts sin(180°)

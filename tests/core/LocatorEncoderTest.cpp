@@ -31,7 +31,7 @@ struct Encoded {
 
 void PrintTo(const Encoded &row, std::ostream *out)
 {
-    *out << row.longitude << ", " << row.latitude << " -> " << row.expected;
+    *out << row.longitude << ", " << row.latitude << " -> " << testing::PrintToString(std::string(row.expected));
 }
 
 const Encoded kEncoded[] = {
