@@ -90,7 +90,7 @@ void DistanceCommandsTest::homeTakenOver()
     f.type(home[0], home[1], home[2], home[3]);
     f.window().Button4->Click();
     f.type(position[0], position[1], position[2], position[3]);
-    f.window().Button3->Click();
+    QCOMPARE(f.failureOf([&] { f.window().Button3->Click(); }), QString());
     QCOMPARE(f.window().Label14->text(), shown);
 }
 
