@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/HomePosition.h"
 #include "core/Locator.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +13,8 @@ namespace {
 
 void BM_GeoToLocator(benchmark::State &state)
 {
-    double longitude = 12.3363;
-    double latitude = 51.283;
+    double longitude = core::kDefaultHomeL;
+    double latitude = core::kDefaultHomeB;
     core::LocatorBuffer buffer;
     for (auto _ : state) {
         benchmark::DoNotOptimize(longitude);

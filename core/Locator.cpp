@@ -153,8 +153,8 @@ double Decode(std::string_view locator, const Axis &axis)
 {
     const std::string_view own = locator.substr(0, 6);
     const std::size_t field = axis.fieldPosition;
-    const std::int32_t whole = (Code(own, field) - 65) * axis.fieldDegrees - axis.origin +
-                               axis.squareDegrees * Digit(own, field + 2);
+    const std::int32_t whole =
+        (Code(own, field) - 65) * axis.fieldDegrees - axis.origin + axis.squareDegrees * Digit(own, field + 2);
     const Extended fraction = static_cast<Extended>(Code(own, field + 4) - 65) / axis.subSquaresPerDegree;
     return static_cast<double>(whole + fraction);
 }

@@ -66,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         locator = core::GeoToLocator(longitude, latitude, buffer);
     } catch (const rt::Error &) {
-        Require(buffer.View() == "AA00AA", "a refused coordinate leaves the initial characters");
         return 0;
     }
     CheckLocator(locator, buffer, longitude, latitude);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "../DistanceRows.h"
 #include "core/Distance.h"
 #include "core/HomePosition.h"
+
+#include "../DistanceRows.h"
 
 #include <gtest/gtest.h>
 

@@ -53,19 +53,20 @@ const Encoded kEncoded[] = {
 
 // Far beyond the map the same steps run on, wrapping to 32 and 8 bits. The
 // characters were derived from the steps in exact rational arithmetic, each
-// 80-bit value and each stored double rounded to nearest by hand.
+// 80-bit value and each stored double rounded to nearest on its own. Codes
+// above 127 are written as octal escapes.
 const Encoded kFarOut[] = {
     // A field quotient taken in double precision gives "JJ.0AA".
     {"field_beyond_int32", 1e17, 0, "IJ80AA"},
     // 20 times the field number wraps in 32 bits.
-    {"int32_max_longitude", 2147483647, 0, "\xb0J30MA"},
-    {"two_to_31_both", 0x1p31, 0x1p31, "\xb0\x16" "48AA"},
+    {"int32_max_longitude", 2147483647, 0, "\260J30MA"},
+    {"two_to_31_both", 0x1p31, 0x1p31, "\260\02648AA"},
     {"far_south_west", -1e17, -12345678901, "Jx./AA"},
-    {"minutes_far_out", 3000000001.25, -4000000000.75, "\xcaJ00PG"},
-    {"beyond_double_integers", 0x1p53, 0x1p52, "\xe3\xe3" "66AA"},
+    {"minutes_far_out", 3000000001.25, -4000000000.75, "\312J00PG"},
+    {"beyond_double_integers", 0x1p53, 0x1p52, "\343\34366AA"},
     // The 64-bit sums and 32-bit codes wrap, nothing traps.
-    {"largest_truncated", 0x1.fffffffffffffp62, -0x1p62, "t\xdb" "2,AA"},
-    {"int64_min_both", -0x1p63, -0x1p63, "\xdbu,(AA"},
+    {"largest_truncated", 0x1.fffffffffffffp62, -0x1p62, "t\3332,AA"},
+    {"int64_min_both", -0x1p63, -0x1p63, "\333u,(AA"},
 };
 
 class Encoder : public testing::TestWithParam<Encoded> {
@@ -124,7 +125,7 @@ TEST(EncoderFailure, DigitStepBeyondInt64KeepsTheFieldLetters)
 {
     core::LocatorBuffer buffer;
     EXPECT_THROW(core::GeoToLocator(0, 0x1.fffffffffffffp62, buffer), rt::InvalidOperation);
-    EXPECT_EQ(buffer.View(), "J\xa7" "00AA");
+    EXPECT_EQ(buffer.View(), "J\24700AA");
 }
 
 TEST(LocatorBuffer, ShorterTextKeepsEarlierCharacters)

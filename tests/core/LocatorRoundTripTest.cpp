@@ -47,8 +47,7 @@ TEST(LocatorRoundTrip, EveryWellFormedLocator)
                             const double south = core::LocatorToLatitude(locator);
                             const double centreL = west + 1.0 / 24;
                             const double centreB = south + 1.0 / 48;
-                            if (!CornerEncodesBack(locator, Encode(west, south)) ||
-                                Encode(centreL, centreB) != locator)
+                            if (!CornerEncodesBack(locator, Encode(west, south)) || Encode(centreL, centreB) != locator)
                                 if (++failures <= 5)
                                     ADD_FAILURE() << locator;
                         }

@@ -74,11 +74,11 @@ void DistanceCommandsTest::homeTakenOver_data()
     QTest::newRow("underflow_to_zero") << QStringList{"0", "0", "1e-300", "0"}
                                        << QStringList{"-0", "-0,06", "-0", "-0,06"} << "0 km";
     // Exactly 116 km apart; an intermediate kept in 80 bits instead of stored shows 115 km.
-    QTest::newRow("exactly_whole_kilometres") << QStringList{"12,0137", "0", "51,917020567511024", "0"}
-                                              << QStringList{"13", "24", "52", "31"} << "116 km";
+    QTest::newRow("exactly_whole_kilometres")
+        << QStringList{"12,0137", "0", "51,917020567511024", "0"} << QStringList{"13", "24", "52", "31"} << "116 km";
     // The half sum of the latitudes stays in 80 bits; stored, 2e308 overflows.
-    QTest::newRow("beyond_half_of_double_range") << QStringList{"0", "0", "1e308", "0"}
-                                                 << QStringList{"0", "0", "1e308", "0"} << "0 km";
+    QTest::newRow("beyond_half_of_double_range")
+        << QStringList{"0", "0", "1e308", "0"} << QStringList{"0", "0", "1e308", "0"} << "0 km";
 }
 
 void DistanceCommandsTest::homeTakenOver()
