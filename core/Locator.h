@@ -28,7 +28,9 @@ struct LocatorBuffer {
 // upward); minutes carry the sign of their degrees. No range is checked or
 // clamped: 180° E gives "S" in the first position. The result is built in
 // `result` and returned as a copy. InvalidOperation for a coordinate outside
-// [-2^63, 2^63), with `result` holding "AA00AA".
+// [-2^63, 2^63), with `result` holding "AA00AA"; also for a latitude so near
+// 2^63 that its digit step leaves 64 bits, after the field letters are
+// written.
 std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &result);
 
 // West edge and south edge of the locator's sub-square, together its
