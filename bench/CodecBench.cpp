@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/HomePosition.h"
 #include "core/Locator.h"
 
 #include <benchmark/benchmark.h>
@@ -12,12 +13,13 @@ namespace {
 
 void BM_GeoToLocator(benchmark::State &state)
 {
-    double longitude = 12.3363;
-    double latitude = 51.283;
+    double longitude = core::kDefaultHomeL;
+    double latitude = core::kDefaultHomeB;
+    core::LocatorBuffer buffer;
     for (auto _ : state) {
         benchmark::DoNotOptimize(longitude);
         benchmark::DoNotOptimize(latitude);
-        benchmark::DoNotOptimize(GeoToLocator(longitude, latitude));
+        benchmark::DoNotOptimize(core::GeoToLocator(longitude, latitude, buffer));
     }
 }
 BENCHMARK(BM_GeoToLocator);
@@ -45,8 +47,8 @@ void BM_LocatorToCorner(benchmark::State &state)
     std::string_view locator = "JO61EH";
     for (auto _ : state) {
         benchmark::DoNotOptimize(locator);
-        benchmark::DoNotOptimize(LocatorToLongitude(locator));
-        benchmark::DoNotOptimize(LocatorToLatitude(locator));
+        benchmark::DoNotOptimize(core::LocatorToLongitude(locator));
+        benchmark::DoNotOptimize(core::LocatorToLatitude(locator));
     }
 }
 BENCHMARK(BM_LocatorToCorner);

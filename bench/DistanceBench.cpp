@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/Distance.h"
+#include "core/HomePosition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +14,8 @@ namespace {
 // The program's default home and a position across the Atlantic: glibc's
 // sincosl costs several times more from 0.15 rad on, so case and floor must
 // share their angles.
-constexpr double kHomeL = 12.3363;
-constexpr double kHomeB = 51.283;
+constexpr double kHomeL = core::kDefaultHomeL;
+constexpr double kHomeB = core::kDefaultHomeB;
 constexpr double kPosL = -74.0;
 constexpr double kPosB = 40.7;
 
@@ -37,7 +38,7 @@ void BM_DistanceKm(benchmark::State &state)
         benchmark::DoNotOptimize(homeB);
         benchmark::DoNotOptimize(posL);
         benchmark::DoNotOptimize(posB);
-        benchmark::DoNotOptimize(DistanceKm(homeL, homeB, posL, posB));
+        benchmark::DoNotOptimize(core::DistanceKm(homeL, homeB, posL, posB));
     }
 }
 BENCHMARK(BM_DistanceKm);

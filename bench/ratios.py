@@ -15,8 +15,10 @@ import sys
 import goals
 
 # What is measured, its benchmark, the benchmark of its floor, the goal, the unit shown.
+# The encoder has no goal: it runs the 80-bit steps as they are stated, with
+# no faster second path beside them; its ratio is reported.
 CASES = [
-    ("GeoToLocator", "BM_GeoToLocator", "BM_GeoToLocatorFloor", 1.5, "ns"),
+    ("GeoToLocator", "BM_GeoToLocator", "BM_GeoToLocatorFloor", None, "ns"),
     ("LocatorToLongitude + LocatorToLatitude", "BM_LocatorToCorner", "BM_LocatorToCornerFloor", 1.5, "ns"),
     ("DistanceKm", "BM_DistanceKm", "BM_DistanceKmFloor", 1.3, "ns"),
     ("conversion with map redraw", "BM_LocatorConversionWithRedraw", "BM_LocatorConversionWithRedrawFloor", 1.3,
@@ -34,6 +36,11 @@ def medians(path):
             for entry in benchmarks if entry.get("aggregate_name") == "median"}
 
 
+def without_goal(what, case, floor, _goal, unit):
+    """One line: both medians and their ratio."""
+    print(f"  {what:<40} {case:10.1f} {unit:<3} floor {floor:10.1f} {unit:<3} {case / floor:6.3f} x   (no goal)")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -42,7 +49,8 @@ def main():
     for what, case, floor, goal, unit in CASES:
         for run in runs:
             if case in run and floor in run:
-                goals.report(what, run[case] / NANOSECONDS[unit], run[floor] / NANOSECONDS[unit], goal, unit)
+                report = goals.report if goal else without_goal
+                report(what, run[case] / NANOSECONDS[unit], run[floor] / NANOSECONDS[unit], goal, unit)
     for what, case, unit in ALONE:
         for run in runs:
             if case in run:

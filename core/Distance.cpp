@@ -9,25 +9,13 @@
 
 using rt::Extended;
 
+namespace core {
+
 namespace {
 
 constexpr Extended kDegreesPerRadian = 57.29577951L;
 constexpr Extended kEquatorialRadiusKm = 6378.14L;
 constexpr Extended kFlattening = 0.003352813178L;
-
-struct SineCosine {
-    double sine;
-    double cosine;
-};
-
-// One reduction for both: the distance needs the pair of every angle.
-SineCosine SinCosDeg(double degrees)
-{
-    Extended sine = 0;
-    Extended cosine = 0;
-    sincosl(degrees / kDegreesPerRadian, &sine, &cosine);
-    return {static_cast<double>(sine), static_cast<double>(cosine)};
-}
 
 Extended Squared(double value)
 {
@@ -41,14 +29,12 @@ double Half(Extended value)
 
 } // namespace
 
-double SinDeg(double degrees)
+SineCosine SinCosDeg(double degrees)
 {
-    return static_cast<double>(std::sin(degrees / kDegreesPerRadian));
-}
-
-double CosDeg(double degrees)
-{
-    return static_cast<double>(std::cos(degrees / kDegreesPerRadian));
+    Extended sine = 0;
+    Extended cosine = 0;
+    sincosl(degrees / kDegreesPerRadian, &sine, &cosine);
+    return {static_cast<double>(sine), static_cast<double>(cosine)};
 }
 
 double DistanceKm(double homeL, double homeB, double posL, double posB)
@@ -73,3 +59,5 @@ double DistanceKm(double homeL, double homeB, double posL, double posB)
                             ((kFlattening * H2) * Squared(f.cosine)) * Squared(g.sine)) *
                            D);
 }
+
+} // namespace core

@@ -11,6 +11,8 @@
 // Six-character Maidenhead locators: field (20° x 10°), square (2° x 1°) and
 // sub-square (5' x 2.5'), longitude first in each pair.
 
+namespace core {
+
 // A length byte and room for six single-byte characters.
 struct LocatorBuffer {
     std::uint8_t length = 0;
@@ -22,20 +24,14 @@ struct LocatorBuffer {
     std::string_view View() const { return {chars.data(), length}; }
 };
 
-// The work buffer of the conversions: the encoder's result, the decoders' input.
-extern LocatorBuffer LocBuf;
-
 // Locator of the position rounded to whole minutes (an exact half minute
 // upward); minutes carry the sign of their degrees. No range is checked or
-// clamped: 180° E gives "S" in the first position. Leaves the result in
-// LocBuf. InvalidOperation for a coordinate outside [-2^63, 2^63), with
-// LocBuf holding "AA00AA".
-std::string GeoToLocator(double longitude, double latitude);
-
-// The same by the 80-bit steps themselves. GeoToLocator takes them beyond
-// 2^31 degrees and, below, a whole-number shortcut that the tests hold to the
-// same characters, errors and LocBuf.
-std::string GeoToLocatorBySteps(double longitude, double latitude);
+// clamped: 180° E gives "S" in the first position. The result is built in
+// `result` and returned as a copy. InvalidOperation for a coordinate outside
+// [-2^63, 2^63), with `result` holding "AA00AA"; also for a latitude so near
+// 2^63 that its digit step leaves 64 bits, after the field letters are
+// written.
+std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &result);
 
 // West edge and south edge of the locator's sub-square, together its
 // south-west corner. Nothing is validated: a non-digit in a digit position
@@ -44,3 +40,5 @@ std::string GeoToLocatorBySteps(double longitude, double latitude);
 // "A" and the missing digits as "0", so "JO61" is the corner of square JO61.
 double LocatorToLongitude(std::string_view locator);
 double LocatorToLatitude(std::string_view locator);
+
+} // namespace core

@@ -15,7 +15,7 @@ namespace {
 std::optional<double> Distance(double homeL, double homeB, double posL, double posB)
 {
     try {
-        return DistanceKm(homeL, homeB, posL, posB);
+        return core::DistanceKm(homeL, homeB, posL, posB);
     } catch (const rt::Error &) {
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Lints the C++ sources: clang-format must leave every file as it stands,
+# Lints the C++ sources: no file includes across the layers
+# (tools/check_layers.py), clang-format must leave every file as it stands,
 # and clang-tidy (checks in .clang-tidy) must find nothing in the project's
 # .cpp files that the given builds compile; generated files (moc, rcc) in
 # the build trees are skipped.
@@ -17,6 +18,7 @@ done
 ours="^$root/($(IFS='|'; echo "${folders[*]}"))/"
 
 status=0
+tools/check_layers.py || status=1
 find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
   xargs -0 clang-format --dry-run --Werror || status=1
 
@@ -26,6 +28,8 @@ builds=()
 for build in "$@"; do
   builds+=("$(cd "$build" && pwd)")
 done
+# The headers, also as the builds' layer links reach them.
+headers="^($root|$(IFS='|'; echo "${builds[*]/%//layers/[a-z]+}"))/($(IFS='|'; echo "${folders[*]}"))/"
 cmake -DBUILDS="$(IFS=';'; echo "${builds[*]}")" -DSOURCES="$ours.*\\.cpp\$" -DOUTPUT="$database" \
   -P tools/MergeCompileCommands.cmake
 
@@ -33,5 +37,5 @@ cmake -DBUILDS="$(IFS=';'; echo "${builds[*]}")" -DSOURCES="$ours.*\\.cpp\$" -DO
 tidy_one='out=$(clang-tidy -p "$0" --quiet --header-filter="$1" "$2" 2>&1) ||
   { printf "%s\n" "$out" | grep -v "warnings\{0,1\} generated\.$"; exit 1; }'
 tr '\n' '\0' <"$database/sources.txt" |
-  xargs -0 -n 1 -P "${JOBS:-$(nproc)}" sh -c "$tidy_one" "$database" "$ours" || status=1
+  xargs -0 -n 1 -P "${JOBS:-$(nproc)}" sh -c "$tidy_one" "$database" "$headers" || status=1
 exit "$status"

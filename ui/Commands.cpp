@@ -4,6 +4,7 @@
 #include "ui/Unit_R.h"
 
 #include "core/Distance.h"
+#include "core/HomePosition.h"
 #include "core/Locator.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberReader.h"
@@ -27,7 +28,7 @@ Extended NumberIn(const tk::Edit *field)
 double WithMinutes(Extended minutes, double degrees, bool shifted)
 {
     const Extended sum = minutes / 60 + degrees;
-    return rt::StoreDouble(shifted ? sum + 0.001L : sum);
+    return rt::StoreDouble(shifted ? sum + core::kDistanceShift : sum);
 }
 
 // Minutes of a decoded coordinate: the fraction toward zero times 60, stored,
@@ -58,17 +59,17 @@ void TfrmLoc::ReadTypedPosition(bool shifted)
 void TfrmLoc::btnGeoLocClick(QObject *)
 {
     ReadTypedPosition(false);
-    pnlLoc->setText(LocatorText(GeoToLocator(GeoL, GeoB)));
+    pnlLoc->setText(LocatorText(core::GeoToLocator(GeoL, GeoB, LocBuf)));
     RedrawMap();
 }
 
 void TfrmLoc::btnLocGeoClick(QObject *)
 {
     LocBuf.Assign(txtLoc->text().toLatin1().toStdString());
-    LocL = LocatorToLongitude(LocBuf.View());
+    LocL = core::LocatorToLongitude(LocBuf.View());
     LocLMin = MinutesOf(LocL);
     MarkL = LocL;
-    LocB = LocatorToLatitude(LocBuf.View());
+    LocB = core::LocatorToLatitude(LocBuf.View());
     LocBMin = MinutesOf(LocB);
     MarkB = LocB;
     pnlGeoL->setText(DegreesAndMinutes(LocL, LocLMin));
@@ -87,7 +88,7 @@ void TfrmLoc::Button2Click(QObject *)
 void TfrmLoc::Button3Click(QObject *)
 {
     ReadTypedPosition(true);
-    Dist = DistanceKm(HomeL, HomeB, GeoL, GeoB);
+    Dist = core::DistanceKm(HomeL, HomeB, GeoL, GeoB);
     Dist = static_cast<double>(rt::Trunc(Dist));
     Label14->SetCaption(QString::fromStdString(rt::FloatToStr(Dist)) + QStringLiteral(" km"));
 }

@@ -151,7 +151,8 @@ void TfrmLoc::imgWorldMouseUp(QObject *, Qt::MouseButton Button, Qt::KeyboardMod
         txtGeoB->SetText(IntegerText(latitude));
         btnGeoLoc->Click();
     } else if (Button == Qt::RightButton) {
-        txtLoc->SetText(LocatorText(GeoToLocator(static_cast<double>(longitude), static_cast<double>(latitude))));
+        txtLoc->SetText(
+            LocatorText(core::GeoToLocator(static_cast<double>(longitude), static_cast<double>(latitude), LocBuf)));
         btnLocGeo->Click();
     }
 }

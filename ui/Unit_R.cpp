@@ -3,6 +3,7 @@
 
 #include "ui/Unit_R.h"
 
+#include "core/HomePosition.h"
 #include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
@@ -60,6 +61,6 @@ void TfrmLoc::FormCreate(QObject *)
     btnGeoLoc->Click();
     btnLocGeo->Click();
     MapMode = 'W';
-    HomeL = 12.3363;
-    HomeB = 51.283;
+    HomeL = core::kDefaultHomeL;
+    HomeB = core::kDefaultHomeB;
 }

@@ -2,8 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/Locator.h"
+#include "runtime/CheckedMath.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+using rt::Extended;
 
 namespace {
 
@@ -13,6 +19,11 @@ struct Decoded {
     double longitude;
     double latitude;
 };
+
+void PrintTo(const Decoded &row, std::ostream *out)
+{
+    *out << '"' << row.locator << "\" -> " << row.longitude << ", " << row.latitude;
+}
 
 // Compared bit for bit: the last digit is what extended precision gives.
 const Decoded kDecoded[] = {
@@ -36,11 +47,36 @@ class Decoder : public testing::TestWithParam<Decoded> {};
 TEST_P(Decoder, GivesSouthWestCorner)
 {
     const Decoded &row = GetParam();
-    EXPECT_EQ(LocatorToLongitude(row.locator), row.longitude);
-    EXPECT_EQ(LocatorToLatitude(row.locator), row.latitude);
+    EXPECT_EQ(core::LocatorToLongitude(row.locator), row.longitude);
+    EXPECT_EQ(core::LocatorToLatitude(row.locator), row.latitude);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Decoder, testing::ValuesIn(kDecoded),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every character code in every position: the whole-number part as an
+// integer sum, the sub-square fraction added in extended precision, the sum
+// stored once as a double.
+TEST(DecoderEveryCode, GivesTheStatedSum)
+{
+    int mismatches = 0;
+    std::string locator = "AA00AA";
+    for (int letter = 0; letter < 256; ++letter)
+        for (int digit = 0; digit < 256; ++digit)
+            for (int subSquare = 0; subSquare < 256; ++subSquare) {
+                locator[0] = locator[1] = static_cast<char>(letter);
+                locator[2] = locator[3] = static_cast<char>(digit);
+                locator[4] = locator[5] = static_cast<char>(subSquare);
+                const int d = digit >= '0' && digit <= '9' ? digit - '0' : 0;
+                const double west = rt::StoreDouble(static_cast<Extended>((letter - 65) * 20 - 180 + 2 * d) +
+                                                    static_cast<Extended>(subSquare - 65) / 12);
+                const double south = rt::StoreDouble(static_cast<Extended>((letter - 65) * 10 - 90 + d) +
+                                                     static_cast<Extended>(subSquare - 65) / 24);
+                if ((core::LocatorToLongitude(locator) != west || core::LocatorToLatitude(locator) != south) &&
+                    ++mismatches <= 5)
+                    ADD_FAILURE() << letter << " " << digit << " " << subSquare;
+            }
+    EXPECT_EQ(mismatches, 0);
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using rt::Extended;
 
@@ -28,6 +29,11 @@ struct Encoded {
     const char *expected;
 };
 
+void PrintTo(const Encoded &row, std::ostream *out)
+{
+    *out << row.longitude << ", " << row.latitude << " -> " << testing::PrintToString(std::string(row.expected));
+}
+
 const Encoded kEncoded[] = {
     {"origin", Typed(0, 0), Typed(0, 0), "JJ00AA"},
     {"start_up_home", 12.333333333333334, 51.3, "JO61EH"},
@@ -45,44 +51,86 @@ const Encoded kEncoded[] = {
     {"half_minute_toward_plus_infinity", 0, -0.125, "JI09AV"},
 };
 
-class Encoder : public testing::TestWithParam<Encoded> {};
+// Far beyond the map the same steps run on, wrapping to 32 and 8 bits. The
+// characters were derived from the steps in exact rational arithmetic, each
+// 80-bit value and each stored double rounded to nearest on its own. Codes
+// above 127 are written as octal escapes.
+const Encoded kFarOut[] = {
+    // A field quotient taken in double precision gives "JJ.0AA".
+    {"field_beyond_int32", 1e17, 0, "IJ80AA"},
+    // 20 times the field number wraps in 32 bits.
+    {"int32_max_longitude", 2147483647, 0, "\260J30MA"},
+    {"two_to_31_both", 0x1p31, 0x1p31, "\260\02648AA"},
+    {"far_south_west", -1e17, -12345678901, "Jx./AA"},
+    {"minutes_far_out", 3000000001.25, -4000000000.75, "\312J00PG"},
+    {"beyond_double_integers", 0x1p53, 0x1p52, "\343\34366AA"},
+    // The 64-bit sums and 32-bit codes wrap, nothing traps.
+    {"largest_truncated", 0x1.fffffffffffffp62, -0x1p62, "t\3332,AA"},
+    {"int64_min_both", -0x1p63, -0x1p63, "\333u,(AA"},
+};
+
+class Encoder : public testing::TestWithParam<Encoded> {
+protected:
+    core::LocatorBuffer buffer_;
+};
 
 TEST_P(Encoder, GivesLocatorAndLeavesItInBuffer)
 {
     const Encoded &row = GetParam();
-    EXPECT_EQ(GeoToLocator(row.longitude, row.latitude), row.expected);
-    EXPECT_EQ(LocBuf.length, 6);
-    EXPECT_EQ(LocBuf.View(), row.expected);
+    EXPECT_EQ(core::GeoToLocator(row.longitude, row.latitude, buffer_), row.expected);
+    EXPECT_EQ(buffer_.length, 6);
+    EXPECT_EQ(buffer_.View(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Encoder, testing::ValuesIn(kEncoded),
-                         [](const auto &info) { return std::string(info.param.name); });
+auto RowName = [](const auto &info) { return std::string(info.param.name); };
 
-TEST(Encoder, CoordinateBeyondInt64IsInvalid)
+INSTANTIATE_TEST_SUITE_P(Table, Encoder, testing::ValuesIn(kEncoded), RowName);
+INSTANTIATE_TEST_SUITE_P(FarOut, Encoder, testing::ValuesIn(kFarOut), RowName);
+
+struct Refused {
+    const char *name;
+    double longitude;
+    double latitude;
+};
+
+void PrintTo(const Refused &row, std::ostream *out)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (auto [longitude, latitude] :
-         {std::pair{0x1p63, 0.0}, std::pair{0.0, -0x1p64}, std::pair{inf, 0.0}, std::pair{0.0, nan}}) {
-        LocBuf.Assign("JO61EH");
-        EXPECT_THROW(GeoToLocator(longitude, latitude), rt::InvalidOperation);
-        EXPECT_EQ(LocBuf.View(), "AA00AA");
-    }
+    *out << row.longitude << ", " << row.latitude;
 }
 
-TEST(Encoder, ExtremesInsideInt64)
+const Refused kRefused[] = {
+    {"longitude_two_to_63", 0x1p63, 0},
+    {"latitude_below_int64", 0, -0x1p64},
+    {"infinity", std::numeric_limits<double>::infinity(), 0},
+    {"not_a_number", 0, std::numeric_limits<double>::quiet_NaN()},
+};
+
+class EncoderRefusal : public testing::TestWithParam<Refused> {};
+
+TEST_P(EncoderRefusal, IsInvalidAndLeavesInitialCharacters)
 {
-    // The largest double that truncates: the 64-bit sums and 32-bit codes wrap, nothing traps.
-    const double largest = std::nextafter(0x1p63, 0.0);
-    EXPECT_EQ(GeoToLocator(largest, -0x1p62).size(), 6u);
-    EXPECT_EQ(GeoToLocator(-0x1p63, -0x1p63).size(), 6u);
-    // Near 2^63 the digit step subtracts the wrapped 32-bit 10 * field and leaves the 64-bit range.
-    EXPECT_THROW(GeoToLocator(0, largest), rt::InvalidOperation);
+    const Refused &row = GetParam();
+    core::LocatorBuffer buffer;
+    buffer.Assign("JO61EH");
+    EXPECT_THROW(core::GeoToLocator(row.longitude, row.latitude, buffer), rt::InvalidOperation);
+    EXPECT_EQ(buffer.length, 6);
+    EXPECT_EQ(buffer.View(), "AA00AA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EncoderRefusal, testing::ValuesIn(kRefused), RowName);
+
+// Near 2^63 the latitude's digit step subtracts the wrapped 32-bit 10 * field
+// and leaves the 64-bit range, after the two field letters are written.
+TEST(EncoderFailure, DigitStepBeyondInt64KeepsTheFieldLetters)
+{
+    core::LocatorBuffer buffer;
+    EXPECT_THROW(core::GeoToLocator(0, 0x1.fffffffffffffp62, buffer), rt::InvalidOperation);
+    EXPECT_EQ(buffer.View(), "J\24700AA");
 }
 
 TEST(LocatorBuffer, ShorterTextKeepsEarlierCharacters)
 {
-    LocatorBuffer buffer;
+    core::LocatorBuffer buffer;
     buffer.Assign("JO61EH");
     buffer.Assign("KP0");
     EXPECT_EQ(buffer.length, 3);

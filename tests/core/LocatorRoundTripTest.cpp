@@ -12,6 +12,12 @@ using rt::Extended;
 
 namespace {
 
+std::string Encode(double longitude, double latitude)
+{
+    core::LocatorBuffer buffer;
+    return core::GeoToLocator(longitude, latitude, buffer);
+}
+
 // Every well-formed locator: its sub-square's centre encodes back to it, and
 // so does its corner where that lies on a whole minute. An odd latitude
 // letter puts the south edge on a half minute; the encoder rounds the
@@ -37,12 +43,11 @@ TEST(LocatorRoundTrip, EveryWellFormedLocator)
                     for (char e = 'A'; e <= 'X'; ++e)
                         for (char f = 'A'; f <= 'X'; ++f) {
                             locator = {a, b, c, d, e, f};
-                            const double west = LocatorToLongitude(locator);
-                            const double south = LocatorToLatitude(locator);
+                            const double west = core::LocatorToLongitude(locator);
+                            const double south = core::LocatorToLatitude(locator);
                             const double centreL = west + 1.0 / 24;
                             const double centreB = south + 1.0 / 48;
-                            if (!CornerEncodesBack(locator, GeoToLocator(west, south)) ||
-                                GeoToLocator(centreL, centreB) != locator)
+                            if (!CornerEncodesBack(locator, Encode(west, south)) || Encode(centreL, centreB) != locator)
                                 if (++failures <= 5)
                                     ADD_FAILURE() << locator;
                         }
@@ -73,10 +78,10 @@ TEST(LocatorRoundTrip, AgreesWithPlainFormulaOnWholeMinutes)
     const int sampleLongitudes[] = {-10800, -746, -10, 0, 740, 10799};
     for (int east = -10800; east < 10800; ++east)
         for (int north : sampleLatitudes)
-            ASSERT_EQ(GeoToLocator(Typed(east), Typed(north)), Plain(east, north)) << east << " " << north;
+            ASSERT_EQ(Encode(Typed(east), Typed(north)), Plain(east, north)) << east << " " << north;
     for (int north = -5400; north < 5400; ++north)
         for (int east : sampleLongitudes)
-            ASSERT_EQ(GeoToLocator(Typed(east), Typed(north)), Plain(east, north)) << east << " " << north;
+            ASSERT_EQ(Encode(Typed(east), Typed(north)), Plain(east, north)) << east << " " << north;
 }
 
 } // namespace

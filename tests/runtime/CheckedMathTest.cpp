@@ -14,6 +14,25 @@ using rt::Extended;
 namespace {
 
 constexpr double kDoubleMax = std::numeric_limits<double>::max();
+constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+
+// Fails unless the call raises Error, carrying its German message.
+template <typename Error, typename Call> void ExpectRaises(Call call, const char *message)
+{
+    try {
+        call();
+        ADD_FAILURE() << "nothing raised";
+    } catch (const Error &error) {
+        EXPECT_STREQ(error.what(), message);
+    } catch (...) {
+        ADD_FAILURE() << "another error raised";
+    }
+}
+
+constexpr const char *kInvalid = "Ungültige Gleitkommaoperation";
+constexpr const char *kDivision = "Gleitkommadivision durch Null";
+constexpr const char *kOverflow = "Gleitkommaüberlauf";
 
 TEST(StoreDouble, RoundsToNearestDouble)
 {
@@ -29,11 +48,16 @@ TEST(StoreDouble, OverflowRaisesAndLeavesDestination)
     EXPECT_THROW(destination = rt::StoreDouble(1e400L), rt::FloatOverflow);
     EXPECT_THROW(destination = rt::StoreDouble(-0x1.fffffffffffff8p1023L), rt::FloatOverflow);
     EXPECT_EQ(destination, 7);
-    try {
-        rt::StoreDouble(1e309L);
-    } catch (const rt::FloatOverflow &error) {
-        EXPECT_STREQ(error.what(), "Gleitkommaüberlauf");
-    }
+    ExpectRaises<rt::FloatOverflow>([] { rt::StoreDouble(1e309L); }, kOverflow);
+    ExpectRaises<rt::FloatOverflow>([] { rt::StoreDouble(-kInfinity); }, kOverflow);
+}
+
+TEST(StoreDouble, NotANumberIsInvalid)
+{
+    double destination = 7;
+    ExpectRaises<rt::InvalidOperation>([&] { destination = rt::StoreDouble(kNaN); }, kInvalid);
+    ExpectRaises<rt::InvalidOperation>([&] { destination = rt::StoreDouble(-kNaN); }, kInvalid);
+    EXPECT_EQ(destination, 7);
 }
 
 TEST(Trunc, TowardZeroWithinInt64)
@@ -47,14 +71,9 @@ TEST(Trunc, TowardZeroWithinInt64)
 
 TEST(Trunc, OutsideInt64IsInvalid)
 {
-    for (Extended value : {0x1p63L, -0x1p63L - 1, std::numeric_limits<Extended>::infinity(),
-                           std::numeric_limits<Extended>::quiet_NaN()}) {
-        try {
-            rt::Trunc(value);
-            ADD_FAILURE() << "accepted " << static_cast<double>(value);
-        } catch (const rt::InvalidOperation &error) {
-            EXPECT_STREQ(error.what(), "Ungültige Gleitkommaoperation");
-        }
+    for (Extended value : {0x1p63L, -0x1p63L - 1, kInfinity, kNaN}) {
+        SCOPED_TRACE(static_cast<double>(value));
+        ExpectRaises<rt::InvalidOperation>([value] { rt::Trunc(value); }, kInvalid);
     }
 }
 
@@ -79,13 +98,11 @@ TEST(Round, HalfToEven)
 TEST(Divide, ZeroDivisors)
 {
     EXPECT_EQ(rt::Divide(1, 4), 0.25L);
-    EXPECT_THROW(rt::Divide(1, 0), rt::DivisionByZero);
-    EXPECT_THROW(rt::Divide(0, 0), rt::InvalidOperation);
-    try {
-        rt::Divide(-3, 0);
-    } catch (const rt::DivisionByZero &error) {
-        EXPECT_STREQ(error.what(), "Gleitkommadivision durch Null");
-    }
+    ExpectRaises<rt::DivisionByZero>([] { rt::Divide(1, 0); }, kDivision);
+    ExpectRaises<rt::DivisionByZero>([] { rt::Divide(-3, 0); }, kDivision);
+    ExpectRaises<rt::InvalidOperation>([] { rt::Divide(0, 0); }, kInvalid);
+    ExpectRaises<rt::InvalidOperation>([] { rt::Divide(-0.0L, 0); }, kInvalid);
+    ExpectRaises<rt::InvalidOperation>([] { rt::Divide(kNaN, 0); }, kInvalid);
 }
 
 TEST(Int, KeepsSign)

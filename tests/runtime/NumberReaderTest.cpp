@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using rt::Extended;
 
@@ -20,6 +21,11 @@ struct Accepted {
     char separator;
     Extended expected;
 };
+
+void PrintTo(const Accepted &row, std::ostream *out)
+{
+    *out << '"' << row.text << "\" with '" << row.separator << "'";
+}
 
 const Accepted kAccepted[] = {
     {"plain", "12", ',', 12.0L},
@@ -58,6 +64,11 @@ struct Refused {
     const char *text;
     char separator;
 };
+
+void PrintTo(const Refused &row, std::ostream *out)
+{
+    *out << '"' << row.text << "\" with '" << row.separator << "'";
+}
 
 const Refused kRefused[] = {
     {"empty", "", ','},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Written {
@@ -12,6 +14,11 @@ struct Written {
     rt::Extended value;
     const char *expected;
 };
+
+void PrintTo(const Written &row, std::ostream *out)
+{
+    *out << '"' << row.expected << '"';
+}
 
 const Written kWritten[] = {
     {"zero", 0.0L, "0"},

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../DistanceRows.h"
+#include "ExactCompare.h"
 #include "WindowFixture.h"
 
+#include "core/HomePosition.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
@@ -29,32 +32,29 @@ void DistanceCommandsTest::distanceFromDefaultHome_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<double>("geoL");
+    QTest::addColumn<double>("geoB");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("start_up_fields") << QStringList{"0", "0", "0", "0"} << 0.001 << "5801 km";
-    QTest::newRow("berlin_cut_not_rounded") << QStringList{"13", "24", "52", "31"} << 13.401 << "155 km";
-    QTest::newRow("north") << QStringList{"12", "20", "52", "20"} << 12.334333333333333 << "116 km";
-    QTest::newRow("paris") << QStringList{"2", "20", "48", "52"} << 2.3343333333333334 << "763 km";
-    QTest::newRow("new_york") << QStringList{"-74", "0", "40", "43"} << -73.999 << "6396 km";
-    QTest::newRow("minutes_against_degrees") << QStringList{"-74", "30", "40", "43"} << -73.499 << "6364 km";
-    QTest::newRow("minutes_with_degrees") << QStringList{"-74", "-30", "40", "43"} << -74.499 << "6427 km";
-    QTest::newRow("south") << QStringList{"0", "0", "-51", "-17"} << 0.001 << "11426 km";
-    QTest::newRow("date_line") << QStringList{"180", "0", "0", "0"} << 180.001 << "14203 km";
-    QTest::newRow("south_pole_corner") << QStringList{"-180", "0", "-90", "0"} << -179.999 << "15685 km";
-    QTest::newRow("near_antipode") << QStringList{"-167", "-40", "-51", "-17"} << -167.66566666666665 << "20013 km";
-    QTest::newRow("home_itself_shifted") << QStringList{"12", "20,178", "51", "16,98"} << 12.3373 << "0 km";
+    QTest::addColumn<double>("dist");
+    for (const DistanceRow &row : kFromDefaultHome)
+        QTest::newRow(row.name) << QStringList{row.fields[0], row.fields[1], row.fields[2], row.fields[3]} << row.geoL
+                                << row.geoB << QString::fromUtf8(row.shown)
+                                << QString::fromUtf8(row.shown).chopped(3).toDouble();
 }
 
 void DistanceCommandsTest::distanceFromDefaultHome()
 {
     QFETCH(QStringList, fields);
     QFETCH(double, geoL);
+    QFETCH(double, geoB);
     QFETCH(QString, shown);
+    QFETCH(double, dist);
     WindowFixture f;
     f.type(fields[0], fields[1], fields[2], fields[3]);
     f.window().Button3->Click();
     QCOMPARE(f.window().Label14->text(), shown);
-    QCOMPARE(GeoL, geoL);
-    QCOMPARE(Dist, shown.chopped(3).toDouble());
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE_BITS(GeoB, geoB);
+    QCOMPARE_BITS(Dist, dist);
     QCOMPARE(f.window().Label14->size(), f.window().Label14->sizeHint());
 }
 
@@ -73,6 +73,12 @@ void DistanceCommandsTest::homeTakenOver_data()
     // So close that the terms underflow to zero.
     QTest::newRow("underflow_to_zero") << QStringList{"0", "0", "1e-300", "0"}
                                        << QStringList{"-0", "-0,06", "-0", "-0,06"} << "0 km";
+    // Exactly 116 km apart; an intermediate kept in 80 bits instead of stored shows 115 km.
+    QTest::newRow("exactly_whole_kilometres")
+        << QStringList{"12,0137", "0", "51,917020567511024", "0"} << QStringList{"13", "24", "52", "31"} << "116 km";
+    // The half sum of the latitudes stays in 80 bits; stored, 2e308 overflows.
+    QTest::newRow("beyond_half_of_double_range")
+        << QStringList{"0", "0", "1e308", "0"} << QStringList{"0", "0", "1e308", "0"} << "0 km";
 }
 
 void DistanceCommandsTest::homeTakenOver()
@@ -84,7 +90,7 @@ void DistanceCommandsTest::homeTakenOver()
     f.type(home[0], home[1], home[2], home[3]);
     f.window().Button4->Click();
     f.type(position[0], position[1], position[2], position[3]);
-    f.window().Button3->Click();
+    QCOMPARE(f.failureOf([&] { f.window().Button3->Click(); }), QString());
     QCOMPARE(f.window().Label14->text(), shown);
 }
 
@@ -93,9 +99,10 @@ void DistanceCommandsTest::takeOverShowsNothing()
     WindowFixture f;
     f.type("13", "24", "52", "31");
     f.window().Button4->Click();
-    QCOMPARE(HomeL, 13.4);
-    QCOMPARE(HomeB, 52.516666666666666);
-    QCOMPARE(GeoL, 13.4); // unshifted
+    QCOMPARE_BITS(HomeL, 13.4);
+    QCOMPARE_BITS(HomeB, 52.516666666666666);
+    QCOMPARE_BITS(GeoL, 13.4); // unshifted
+    QCOMPARE_BITS(GeoB, 52.516666666666666);
     QCOMPARE(f.window().Label14->text(), QStringLiteral("Distanz"));
 }
 
@@ -123,12 +130,12 @@ void DistanceCommandsTest::failingField()
         Dist = 99;
         tk::Button *button = distance ? w.Button3 : w.Button4;
         QCOMPARE(f.failureOf([&] { button->Click(); }), QStringLiteral("'' ist kein gültiger Gleitkommawert"));
-        QCOMPARE(GeoL, distance || field < 2 ? geoL : 13.5);
-        QCOMPARE(GeoB, geoB);
-        QCOMPARE(Dist, 99.0);
+        QCOMPARE_BITS(GeoL, distance || field < 2 ? geoL : 13.5);
+        QCOMPARE_BITS(GeoB, geoB);
+        QCOMPARE_BITS(Dist, 99.0);
         QCOMPARE(w.Label14->text(), QStringLiteral("Distanz"));
-        QCOMPARE(HomeL, 12.3363);
-        QCOMPARE(HomeB, 51.283);
+        QCOMPARE_BITS(HomeL, core::kDefaultHomeL);
+        QCOMPARE_BITS(HomeB, core::kDefaultHomeB);
     }
 }
 
@@ -138,12 +145,12 @@ void DistanceCommandsTest::overflowLeavesVariable()
     f.type("0", "0", "1e308", "1e400");
     GeoB = 8;
     QCOMPARE(f.failureOf([&] { f.window().Button3->Click(); }), QStringLiteral("Gleitkommaüberlauf"));
-    QCOMPARE(GeoL, 0.001);
-    QCOMPARE(GeoB, 1e308);
+    QCOMPARE_BITS(GeoL, 0.001);
+    QCOMPARE_BITS(GeoB, 1e308);
     f.type("1e400", "0", "0", "0");
     QCOMPARE(f.failureOf([&] { f.window().Button4->Click(); }), QStringLiteral("Gleitkommaüberlauf"));
-    QCOMPARE(GeoL, 0.001);
-    QCOMPARE(HomeL, 12.3363);
+    QCOMPARE_BITS(GeoL, 0.001);
+    QCOMPARE_BITS(HomeL, core::kDefaultHomeL);
 }
 
 void DistanceCommandsTest::twiceGivesTheSameText()
@@ -155,8 +162,8 @@ void DistanceCommandsTest::twiceGivesTheSameText()
     const double geoL = GeoL, geoB = GeoB;
     f.window().Button3->Click();
     QCOMPARE(f.window().Label14->text(), first);
-    QCOMPARE(GeoL, geoL);
-    QCOMPARE(GeoB, geoB);
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE_BITS(GeoB, geoB);
 }
 
 QTEST_MAIN(DistanceCommandsTest)

@@ -22,7 +22,7 @@ void ZeroSharedState()
 {
     GeoL = GeoB = HomeL = HomeB = MarkL = MarkB = LocL = LocB = LocLMin = LocBMin = Dist = 0;
     MapMode = 0;
-    LocBuf = LocatorBuffer{};
+    LocBuf = core::LocatorBuffer{};
 }
 
 WindowFixture::WindowFixture() : previousDirectory_(QDir::currentPath())
