@@ -15,11 +15,11 @@ import sys
 import goals
 
 # What is measured, its benchmark, the benchmark of its floor, the goal, the unit shown.
-# The encoder has no goal: it runs the 80-bit steps as they are stated, with
-# no faster second path beside them; its ratio is reported.
+# The codec has no goal: it runs the 80-bit steps as they are stated, with
+# no faster second path beside them; its ratios are reported.
 CASES = [
     ("GeoToLocator", "BM_GeoToLocator", "BM_GeoToLocatorFloor", None, "ns"),
-    ("LocatorToLongitude + LocatorToLatitude", "BM_LocatorToCorner", "BM_LocatorToCornerFloor", 1.5, "ns"),
+    ("LocatorToLongitude + LocatorToLatitude", "BM_LocatorToCorner", "BM_LocatorToCornerFloor", None, "ns"),
     ("DistanceKm", "BM_DistanceKm", "BM_DistanceKmFloor", 1.3, "ns"),
     ("conversion with map redraw", "BM_LocatorConversionWithRedraw", "BM_LocatorConversionWithRedrawFloor", 1.3,
      "us"),

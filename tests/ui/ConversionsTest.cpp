@@ -4,6 +4,7 @@
 #include "ExactCompare.h"
 #include "WindowFixture.h"
 
+#include "core/HomePosition.h"
 #include "core/Locator.h"
 #include "runtime/DecimalSeparator.h"
 #include "toolkit/Button.h"
@@ -49,8 +50,8 @@ void ConversionsTest::startUpState()
     QCOMPARE(w.pnlGeoL->text(), QStringLiteral("12:20"));
     QCOMPARE(w.pnlGeoB->text(), QStringLiteral("51:17"));
     QCOMPARE(MapMode, 'W');
-    QCOMPARE_BITS(HomeL, 12.3363);
-    QCOMPARE_BITS(HomeB, 51.283);
+    QCOMPARE_BITS(HomeL, core::kDefaultHomeL);
+    QCOMPARE_BITS(HomeB, core::kDefaultHomeB);
     QCOMPARE_BITS(MarkL, 12.333333333333334);
     QCOMPARE_BITS(MarkB, 51.291666666666664);
     QCOMPARE_BITS(LocLMin, 20.0);
