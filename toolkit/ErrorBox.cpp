@@ -57,6 +57,9 @@ void ScrollWhereTooLong(QMessageBox &box, const QString &text, const QRect &scre
     const bool wordTooWide = wrapped.width() > textWidth;
     area->setWordWrapMode(wordTooWide ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
     area->setFrameShape(QFrame::NoFrame);
+    // Set once: the bars would keep what they showed before the text wrapped.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->viewport()->setBackgroundRole(QPalette::Window);
     area->setFixedSize(textWidth, room);
     area->setAccessibleName(text);

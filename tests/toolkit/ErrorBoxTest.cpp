@@ -167,6 +167,8 @@ void ErrorBoxTest::longMessageScrollsOnScreen()
         scroll->setValue(scroll->maximum());
         const QRect viewport = text->viewport()->rect();
         QCOMPARE(text->cursorForPosition(viewport.bottomRight() - QPoint(1, 1)).position(), shown.size());
+        QVERIFY(scroll->isVisible());
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
         QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     }));
 }
