@@ -108,13 +108,16 @@ void Image::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), Shown(painter.device()->devicePixelRatio()));
 }
 
-// The pixel under the pointer, counted from the picture's origin, not the nearest pixel corner.
+// The pixel under the pointer, counted from the picture's origin, not the
+// nearest pixel corner. Qt rounds the position it maps into a widget; the
+// window's own position keeps the fraction of a scaled screen.
 void Image::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!OnMouseUp)
         return;
-    const int x = PixelUnder(event->position().x());
-    const int y = PixelUnder(event->position().y());
+    const QPointF at = event->scenePosition() - QPointF(mapTo(window(), QPoint()));
+    const int x = PixelUnder(at.x());
+    const int y = PixelUnder(at.y());
     RunGuarded([&] { OnMouseUp(this, event->button(), event->modifiers(), x, y); });
 }
 
