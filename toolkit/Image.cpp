@@ -69,7 +69,9 @@ QImage InDevicePixels(const QImage &picture, QSize visible, qreal ratio)
     const QSize size = visible.boundedTo(picture.size());
     QImage shown(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)),
                  picture.format());
-    const auto source = [ratio](int device, int extent) { return std::min(static_cast<int>(device / ratio), extent - 1); };
+    const auto source = [ratio](int device, int extent) {
+        return std::min(static_cast<int>(device / ratio), extent - 1);
+    };
     for (int y = 0; y < shown.height(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(source(y, size.height())));
         auto *to = reinterpret_cast<QRgb *>(shown.scanLine(y));

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/Errors.h"
 #include "toolkit/ErrorBox.h"
+#include "runtime/Errors.h"
 
 #include <QAccessible>
 #include <QApplication>

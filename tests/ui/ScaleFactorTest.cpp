@@ -101,7 +101,8 @@ void ScaleFactorTest::pictureInSharpBlocks()
         for (int x = 0; x < shown.width(); ++x) {
             const QPoint pixel = MapPixelOf(shown.pixel(x, y));
             if (!DeviceBlock(pixel, scale_).contains(x, y) || shown.pixel(x, y) != picture.pixel(pixel))
-                QFAIL(qPrintable(QStringLiteral("device pixel %1, %2 shows %3, %4").arg(x).arg(y).arg(pixel.x()).arg(pixel.y())));
+                QFAIL(qPrintable(
+                    QStringLiteral("device pixel %1, %2 shows %3, %4").arg(x).arg(y).arg(pixel.x()).arg(pixel.y())));
         }
     }
 }
@@ -231,8 +232,8 @@ void ScaleFactorTest::groupFramesRunThroughCaptions()
     const QImage image = box->grab().toImage();
     const QRect controls = box->childrenRect();
     // Between the controls and the frame's far edges nothing but the frame is drawn.
-    const int clearColumn = static_cast<int>(((controls.right() + 1 + box->width()) / 2) * scale_);
-    const int clearRow = static_cast<int>(((controls.bottom() + 1 + box->height()) / 2) * scale_);
+    const int clearColumn = static_cast<int>((controls.right() + 1 + box->width()) * scale_ / 2);
+    const int clearRow = static_cast<int>((controls.bottom() + 1 + box->height()) * scale_ / 2);
     const Frame frame = FrameIn(image, clearColumn, clearRow);
     QVERIFY(frame.top >= 0 && frame.bottom > frame.top && frame.left >= 0 && frame.right > frame.left);
     QVERIFY2(frame.gapLeft > frame.left + 1 && frame.gapRight < frame.right, "no caption over the top line");

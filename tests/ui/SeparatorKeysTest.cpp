@@ -46,22 +46,38 @@ void SeparatorKeysTest::typed_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
     QTest::newRow("point_locale_point_passes") << '.' << "txtGeoL"
-                                               << "" << "1.5" << "1.5";
+                                               << ""
+                                               << "1.5"
+                                               << "1.5";
     QTest::newRow("point_locale_comma_swallowed") << '.' << "txtGeoL"
-                                                  << "" << "1,5" << "15";
+                                                  << ""
+                                                  << "1,5"
+                                                  << "15";
     QTest::newRow("point_locale_second_point_swallowed") << '.' << "txtGeoB"
-                                                         << "12.5" << ".3" << "12.53";
+                                                         << "12.5"
+                                                         << ".3"
+                                                         << "12.53";
     QTest::newRow("point_locale_point_into_empty") << '.' << "txtGeoB"
-                                                   << "" << "." << ".";
+                                                   << ""
+                                                   << "."
+                                                   << ".";
     // A comma already there is no separator in these settings.
     QTest::newRow("point_locale_point_beside_pasted_comma") << '.' << "txtGeoL"
-                                                            << "1,2" << "." << "1,2.";
+                                                            << "1,2"
+                                                            << "."
+                                                            << "1,2.";
     QTest::newRow("comma_locale_comma_passes") << ',' << "txtGeoL"
-                                               << "" << "12,5" << "12,5";
+                                               << ""
+                                               << "12,5"
+                                               << "12,5";
     QTest::newRow("comma_locale_point_swallowed") << ',' << "txtGeoB"
-                                                  << "" << "1.5" << "15";
+                                                  << ""
+                                                  << "1.5"
+                                                  << "15";
     QTest::newRow("comma_locale_second_comma_swallowed") << ',' << "txtGeoL"
-                                                         << "12,5" << ",3" << "12,53";
+                                                         << "12,5"
+                                                         << ",3"
+                                                         << "12,53";
 }
 
 void SeparatorKeysTest::typed()
