@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QtMath>
 
 #include <exception>
 
@@ -61,7 +63,12 @@ void ScrollWhereTooLong(QMessageBox &box, const QString &text, const QRect &scre
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->viewport()->setBackgroundRole(QPalette::Window);
-    area->setFixedSize(textWidth, room);
+    // As tall as the wrapped text, up to the room.
+    const int margin = qCeil(area->document()->documentMargin());
+    const int lineWidth = textWidth - area->verticalScrollBar()->sizeHint().width() - 2 * margin;
+    const int flags = Qt::TextWordWrap | (wordTooWide ? Qt::TextWrapAnywhere : 0);
+    const int needed = box.fontMetrics().boundingRect(QRect(0, 0, lineWidth, 0), flags, text).height() + 2 * margin;
+    area->setFixedSize(textWidth, qMin(needed, room));
     area->setAccessibleName(text);
     delete box.layout()->replaceWidget(label, area);
     label->hide();

@@ -138,25 +138,29 @@ void ErrorBoxTest::controlCharactersShown()
 void ErrorBoxTest::longMessageScrollsOnScreen_data()
 {
     QTest::addColumn<QString>("message");
-    QTest::newRow("5000_digits") << ConversionMessage(QString(5000, u'7'));
-    QTest::newRow("200000_digits") << ConversionMessage(QString(200000, u'1'));
-    QTest::newRow("5000_in_words") << ConversionMessage(QString("12,5 ").repeated(1000));
-    // Short, but one word wider than any line.
-    QTest::newRow("300_digits") << ConversionMessage(QString(300, u'9'));
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("5000_digits") << ConversionMessage(QString(5000, u'7')) << true;
+    QTest::newRow("200000_digits") << ConversionMessage(QString(200000, u'1')) << true;
+    QTest::newRow("5000_in_words") << ConversionMessage(QString("12,5 ").repeated(1000)) << true;
+    // Short, but one word wider than any line: the box is no taller than the text.
+    QTest::newRow("300_digits") << ConversionMessage(QString(300, u'9')) << false;
 }
 
 void ErrorBoxTest::longMessageScrollsOnScreen()
 {
     QFETCH(QString, message);
+    QFETCH(bool, tall);
     const QString shown = message + u'.';
     QVERIFY(WhileShown(message, [&](QMessageBox &box) {
-        QVERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
+        const QRect screen = box.screen()->availableGeometry();
+        QVERIFY(screen.contains(box.frameGeometry()));
         QCOMPARE(box.windowTitle(), QStringLiteral("toolkit_error_box"));
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.buttons().size(), 1);
         QPlainTextEdit *text = ScrollingText(box);
         QVERIFY(text);
         QVERIFY(text->isVisible());
+        QCOMPARE(text->height() == screen.height() / 2, tall);
         QVERIFY(!TextLabel(box)->isVisible());
         QCOMPARE(text->toPlainText(), shown);
         QCOMPARE(AccessibleText(text, QAccessible::Name), shown);
