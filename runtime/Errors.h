@@ -3,16 +3,26 @@
 
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace rt {
 
 // Every failure the user can meet carries its German message (UTF-8); the
 // one guard around a user's event shows it, nothing else catches.
-class Error : public std::runtime_error {
+class Error : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(std::string message) : message_(std::move(message)) {}
+
+    // The whole message: a NUL typed into a field stays part of it.
+    const std::string &Message() const noexcept { return message_; }
+
+    // Ends at the first NUL; only for code that knows no better.
+    const char *what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 class ConversionError : public Error {

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tk {
 
 Image::Image(QWidget *parent) : QWidget(parent)
@@ -22,6 +25,7 @@ void Image::SetPicture(QImage picture)
     if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
         picture.convertTo(QImage::Format_RGB32);
     picture_ = std::move(picture);
+    shown_ = QImage();
     update();
 }
 
@@ -50,23 +54,73 @@ void Image::LineTo(int x, int y)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setPen(QPen(penColour_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(penPosition_, to);
+        shown_ = QImage();
         update();
     }
     penPosition_ = to;
 }
 
-void Image::paintEvent(QPaintEvent *)
+namespace {
+
+// Device pixel d lies on picture pixel floor(d / ratio), the pixel the pointer
+// reports there; no smoothing blurs one pixel into the next.
+QImage InDevicePixels(const QImage &picture, QSize visible, qreal ratio)
 {
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_);
+    const QSize size = visible.boundedTo(picture.size());
+    QImage shown(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)),
+                 picture.format());
+    const auto source = [ratio](int device, int extent) {
+        return std::min(static_cast<int>(device / ratio), extent - 1);
+    };
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(source(y, size.height())));
+        auto *to = reinterpret_cast<QRgb *>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            to[x] = from[source(x, size.width())];
+    }
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
 
+// Pointer positions are bounded by the screen; the clamp keeps the cast defined.
+int PixelUnder(qreal logical)
+{
+    return static_cast<int>(std::clamp(std::floor(logical), qreal{-QWIDGETSIZE_MAX}, qreal{QWIDGETSIZE_MAX}));
+}
+
+} // namespace
+
+const QImage &Image::Shown(qreal devicePixelRatio)
+{
+    if (shown_.isNull() || shown_.devicePixelRatio() != devicePixelRatio)
+        shown_ = InDevicePixels(picture_, size(), devicePixelRatio);
+    return shown_;
+}
+
+void Image::resizeEvent(QResizeEvent *)
+{
+    shown_ = QImage();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), Shown(painter.device()->devicePixelRatio()));
+}
+
+// The pixel under the pointer, counted from the picture's origin, not the
+// nearest pixel corner. Qt rounds the position it maps into a widget; the
+// window's own position keeps the fraction of a scaled screen.
 void Image::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!OnMouseUp)
         return;
-    const QPoint at = event->position().toPoint();
-    RunGuarded([&] { OnMouseUp(this, event->button(), event->modifiers(), at.x(), at.y()); });
+    const QPointF at = event->scenePosition() - QPointF(mapTo(window(), QPoint()));
+    const int x = PixelUnder(at.x());
+    const int y = PixelUnder(at.y());
+    RunGuarded([&] { OnMouseUp(this, event->button(), event->modifiers(), x, y); });
 }
 
 } // namespace tk

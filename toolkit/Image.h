@@ -12,6 +12,8 @@ namespace tk {
 
 // Shows its picture at natural size from its top-left corner, neither scaled
 // nor centred, and offers a drawing surface on the picture's own pixels.
+// On a screen with more device pixels than logical ones each picture pixel
+// is a sharp block, and the pointer reports the pixel whose block it is on.
 // A left press keeps the pointer until its release, so the release reaches
 // the image wherever it happens.
 class Image : public QWidget {
@@ -36,10 +38,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const QImage &Shown(qreal devicePixelRatio);
+
     QImage picture_;
+    QImage shown_;
     QColor penColour_ = Qt::black;
     int penWidth_ = 1;
     QPoint penPosition_;

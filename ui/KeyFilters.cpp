@@ -3,6 +3,7 @@
 
 #include "ui/Unit_R.h"
 
+#include "runtime/DecimalSeparator.h"
 #include "toolkit/Edit.h"
 
 namespace {
@@ -19,12 +20,14 @@ bool IsCapital(char key)
     return key >= 'A' && key <= 'Z';
 }
 
-// Digits, comma, minus and backspace; a second comma is swallowed whatever is selected.
+// Digits, the separator the number reader accepts, minus and backspace; a
+// second separator is swallowed whatever is selected.
 void DegreeFilter(const tk::Edit *field, char &key)
 {
-    const bool allowed = IsDigit(key) || key == ',' || key == '-' || key == kBackspace;
-    const bool secondComma = key == ',' && field->text().contains(u',');
-    if (!allowed || secondComma)
+    const char separator = rt::DecimalSeparator();
+    const bool allowed = IsDigit(key) || key == separator || key == '-' || key == kBackspace;
+    const bool secondSeparator = key == separator && field->text().contains(QLatin1Char(separator));
+    if (!allowed || secondSeparator)
         key = 0;
 }
 

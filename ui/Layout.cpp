@@ -7,6 +7,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/CopyMenu.h"
 #include "toolkit/Edit.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextPanel.h"
@@ -57,7 +58,7 @@ tk::TextPanel *NewPanel(QWidget *parent, const char *name, QRect geometry, int b
 
 QGroupBox *NewGroup(QWidget *parent, const char *name, QRect geometry, const QString &caption)
 {
-    auto *group = Place(new QGroupBox(caption, parent), name, geometry);
+    auto *group = Place(new tk::GroupBox(caption, parent), name, geometry);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
 }

@@ -161,9 +161,9 @@ void KeyFiltersTest::typedCharacters_data()
     QTest::newRow("geoL_point_swallowed") << "txtGeoL"
                                           << "12" << 2 << 2 << false << ".5"
                                           << "125";
-    QTest::newRow("geoB_point_swallowed_in_point_locale") << "txtGeoB"
-                                                          << "12" << 2 << 2 << true << ".5"
-                                                          << "125";
+    QTest::newRow("geoB_point_passes_in_point_locale") << "txtGeoB"
+                                                       << "12" << 2 << 2 << true << ".5"
+                                                       << "12.5";
     // 'e' and '+' would still read as a number.
     QTest::newRow("geoL_letters_and_signs_swallowed") << "txtGeoL"
                                                       << "" << 0 << 0 << false << "e+a; x"
