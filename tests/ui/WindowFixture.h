@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "runtime/Errors.h"
 #include "toolkit/ErrorBox.h"
 #include "ui/Unit_R.h"
 
@@ -46,8 +47,8 @@ public:
     {
         try {
             handler();
-        } catch (const std::exception &error) {
-            return QString::fromUtf8(error.what());
+        } catch (const rt::Error &error) {
+            return QString::fromStdString(error.Message());
         }
         return {};
     }
