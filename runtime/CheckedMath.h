@@ -5,6 +5,7 @@
 
 #include "runtime/Extended.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -38,12 +39,32 @@ inline double StoreDouble(Extended value)
     return static_cast<double>(value);
 }
 
+// The x87 layout of an 80-bit value: the significand with its explicit
+// integer bit, then sign and biased exponent, then unused bytes.
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    unsigned char unused[6];
+};
+static_assert(sizeof(ExtendedBits) == sizeof(Extended));
+
 // Toward zero; InvalidOperation outside [-2^63, 2^63) and for NaN.
+// Taken from the bits of the 80-bit value: the x87 conversion would have to
+// switch the control word to truncation and back, which stalls the unit,
+// and fisttp, which truncates without that, is not in the baseline
+// instruction set.
 inline std::int64_t Trunc(Extended value)
 {
     if (!FitsInt64(value))
         RaiseInvalidOperation();
-    return static_cast<std::int64_t>(value);
+    const auto bits = std::bit_cast<ExtendedBits>(value);
+    constexpr int kBias = 16383;
+    constexpr int kFractionBits = 63;
+    const int exponent = (bits.signAndExponent & 0x7fff) - kBias;
+    // Below 1 in magnitude, denormals and zeros included; the range check
+    // leaves 63 as the largest exponent, and only -2^63 has it.
+    const std::uint64_t magnitude = exponent < 0 ? 0 : bits.significand >> (kFractionBits - exponent);
+    return static_cast<std::int64_t>((bits.signAndExponent & 0x8000) != 0 ? 0 - magnitude : magnitude);
 }
 
 // Largest integer not above value, by truncation (glibc's floorl saves the
