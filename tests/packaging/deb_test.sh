@@ -24,8 +24,7 @@ most_marker_pixels=400
 
 check_lintian() {
   local out
-  out=$(lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges') ||
-    fail "lintian: $out"
+  out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
   ! grep -q '^[EW]: ' <<<"$out" || fail "lintian: $out"
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -46,6 +47,11 @@ const Truncated kTruncated[] = {
     {"negative_two_to_the_63", -0x1p63L, INT64_MIN},
 };
 
+void PrintTo(const Truncated &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class TruncTable : public testing::TestWithParam<Truncated> {};
 
 TEST_P(TruncTable, TowardZero)
@@ -70,6 +76,11 @@ const Refused kRefused[] = {
     {"quiet_nan", std::numeric_limits<Extended>::quiet_NaN()},
     {"negative_nan", -std::numeric_limits<Extended>::quiet_NaN()},
 };
+
+void PrintTo(const Refused &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class TruncRefused : public testing::TestWithParam<Refused> {};
 
