@@ -5,7 +5,6 @@
 
 #include "runtime/Extended.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -39,32 +38,24 @@ inline double StoreDouble(Extended value)
     return static_cast<double>(value);
 }
 
-// The x87 layout of an 80-bit value: the significand with its explicit
-// integer bit, then sign and biased exponent, then unused bytes.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    unsigned char unused[6];
-};
-static_assert(sizeof(ExtendedBits) == sizeof(Extended));
-
 // Toward zero; InvalidOperation outside [-2^63, 2^63) and for NaN.
-// Taken from the bits of the 80-bit value: the x87 conversion would have to
-// switch the control word to truncation and back, which stalls the unit,
-// and fisttp, which truncates without that, is not in the baseline
-// instruction set.
+// The compiler's conversion switches the x87 control word to truncation and
+// back, which stalls the unit, and fisttp, which truncates without that, is
+// above the baseline instruction set; reading the value's bits would stall on
+// the store of the 80-bit value instead. fistp, of the x87's first set,
+// stores the integer the unit's rounding mode gives, at most one away from
+// the truncation and never farther from zero than the next integer: one step
+// back toward zero mends it, in whichever mode is set.
 inline std::int64_t Trunc(Extended value)
 {
     if (!FitsInt64(value))
         RaiseInvalidOperation();
-    const auto bits = std::bit_cast<ExtendedBits>(value);
-    constexpr int kBias = 16383;
-    constexpr int kFractionBits = 63;
-    const int exponent = (bits.signAndExponent & 0x7fff) - kBias;
-    // Below 1 in magnitude, denormals and zeros included; the range check
-    // leaves 63 as the largest exponent, and only -2^63 has it.
-    const std::uint64_t magnitude = exponent < 0 ? 0 : bits.significand >> (kFractionBits - exponent);
-    return static_cast<std::int64_t>((bits.signAndExponent & 0x8000) != 0 ? 0 - magnitude : magnitude);
+    std::int64_t rounded = 0;
+    asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
+    const auto whole = static_cast<Extended>(rounded);
+    if (value >= 0)
+        return whole > value ? rounded - 1 : rounded;
+    return whole < value ? rounded + 1 : rounded;
 }
 
 // Largest integer not above value, by truncation (glibc's floorl saves the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,6 +58,18 @@ class TruncTable : public testing::TestWithParam<Truncated> {};
 TEST_P(TruncTable, TowardZero)
 {
     EXPECT_EQ(rt::Trunc(GetParam().value), GetParam().expected);
+}
+
+// The unit's rounding mode, which the program leaves at its default, must not
+// show in the result.
+TEST_P(TruncTable, TowardZeroInEveryRoundingMode)
+{
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        const std::int64_t truncated = rt::Trunc(GetParam().value);
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(truncated, GetParam().expected) << "rounding mode " << mode;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, TruncTable, testing::ValuesIn(kTruncated),
