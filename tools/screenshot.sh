@@ -16,6 +16,7 @@ start_server
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Locator$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
+sleep 1
 # The "Weltkarte" button, in window coordinates.
 xdotool mousemove $((X + 412)) $((Y + 188)) click 1
 xdotool mousemove 1000 700

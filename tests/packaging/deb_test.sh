@@ -66,6 +66,8 @@ window_origin() {
     fail "no window titled Locator appeared"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   origin=("$X" "$Y")
+  # Mapped is not yet drawn: a click before the first paint may go astray.
+  sleep 1
 }
 
 press() {
