@@ -4,30 +4,43 @@
 # make test   set up, build and run every test, also under the sanitizers, and lint
 BUILD    ?= build
 SANITIZE ?= build-sanitize
+RUN      ?= build-run
 JOBS     ?= $(shell nproc)
 
-.PHONY: setup build run test clean
+.PHONY: setup build run-build run test clean
+
+# What setup installs: what building and running need, or that and the
+# tools of the tests, benchmarks, fuzzing and packaging.
+SETUP ?= run
+test bench fuzz fuzz-build deb: SETUP = test
 
 setup:
-	@tools/setup.sh
+	@tools/setup.sh $(SETUP)
 
+# The program alone, as a distribution builds it: no tests, warnings stay warnings.
+run-build: setup
+	cmake -S . -B $(RUN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(RUN) -j $(JOBS)
+
+run: run-build
+	cd maps && ../$(RUN)/app/Locator
+
+# Everything with its tests, every warning an error.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCATOR_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd maps && ../$(BUILD)/app/Locator
-
-test: build fuzz-build
+test: build fuzz-build deb
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DLOCATOR_WITH_QT=OFF -DLOCATOR_SANITIZE=ON
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DLOCATOR_WITH_QT=OFF -DLOCATOR_SANITIZE=ON -DLOCATOR_WERROR=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
+	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(BUILD)/tests/e2e/close_window
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(FUZZ)
+	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB)
 
 # make fuzz     fuzz every libFuzzer target at once, FUZZ_SECONDS each; make test
 #               only runs them over their seed corpora
@@ -39,14 +52,23 @@ PREFIX       ?= /usr/local
 .PHONY: fuzz-build fuzz install
 
 fuzz-build: setup
-	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLOCATOR_FUZZ=ON
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLOCATOR_FUZZ=ON -DLOCATOR_WERROR=ON
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 
 fuzz: fuzz-build
 	fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS)
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+install: run-build
+	cmake --install $(RUN) --prefix $(PREFIX)
+
+# make deb  the Debian package, built from a copy of the tree in DEB, where
+#           the .deb lands; its own test run is left to make test
+DEB ?= build-deb
+
+.PHONY: deb
+
+deb: setup
+	packaging/build_deb.sh $(DEB) $(JOBS)
 
 # make bench  set up, build optimised in a folder of its own, run the benchmarks
 #             and the start-up measurement, print every ratio against its goal

@@ -11,12 +11,7 @@ program=$1
 folder=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-source "$here/x_server.sh"
-
-scratch=$(mktemp -d)
-x_server=
-trap 'stop "$x_server"; rm -rf "$scratch"' EXIT
-trap 'exit 1' INT TERM
+source "$here/xserver.sh"
 
 skip() {
   echo "SKIPPED: no X server can be started here: $1" >&2
@@ -24,10 +19,8 @@ skip() {
 }
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-start_x_server "$scratch" skip
+start_server skip
 
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR=$scratch/runtime
 # The session bus starts the accessibility bus and its registry on demand;
 # nothing of the user's own session may answer instead.
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a staged prefix and checks the tree: the program,
-# the pictures in the folder the desktop entry starts it in, both icon sizes
-# under the entry's icon name, and metainfo naming that same entry; both
-# files must pass their validators without a single remark.
+# Installs the build into a staged prefix and checks the tree: the command
+# leading to the program file, the pictures in the maps folder the program
+# finds from its own place, every icon size and the scalable icon under the
+# entry's icon name, metainfo naming that same entry, and both manual
+# pages; the entry must pass its validator without a single remark. The
+# metainfo's validation is the package test's (tests/packaging/deb_test.sh).
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
@@ -34,26 +36,31 @@ png_width() {
 
 DESTDIR=$stage "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-[ -x "$stage$prefix/bin/Locator" ] || fail "missing or not executable: $prefix/bin/Locator"
+[ -x "$stage$prefix/libexec/locator/Locator" ] || fail "missing or not executable: $prefix/libexec/locator/Locator"
+[ "$(readlink "$stage$prefix/bin/locator")" = ../libexec/locator/Locator ] ||
+  fail "$prefix/bin/locator does not lead to the program file"
 
 entries=("$stage$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || { echo "expected one desktop entry, found: ${entries[*]}" >&2; exit 1; }
 entry=${entries[0]}
 id=$(basename "$entry" .desktop)
 
-folder=$(key Path "$entry")
-[ "$folder" = "$prefix/share/locator/maps" ] || fail "Path=$folder is not the installed maps folder"
-expect_file "$folder/world.bmp"
-expect_file "$folder/europa.bmp"
-[ "$(key Exec "$entry")" = "\"$prefix/bin/Locator\"" ] || fail "Exec does not start the installed program"
-[ "$(key TryExec "$entry")" = "$prefix/bin/Locator" ] || fail "TryExec does not name the installed program"
+[ -z "$(key Path "$entry")" ] || fail "the entry sets a working directory: the program finds its maps itself"
+expect_file "$prefix/share/locator/maps/world.bmp"
+expect_file "$prefix/share/locator/maps/europa.bmp"
+[ "$(key Exec "$entry")" = "\"$prefix/bin/locator\"" ] || fail "Exec does not start the installed command"
+[ "$(key TryExec "$entry")" = "$prefix/bin/locator" ] || fail "TryExec does not name the installed command"
 
 icon=$(key Icon "$entry")
-for size in 32 128; do
+for size in 32 48 64 128 256; do
   file=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
   expect_file "$file"
   [ -f "$stage$file" ] && [ "$(png_width "$stage$file")" -ne "$size" ] && fail "$file is not $size pixels wide"
 done
+
+expect_file "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
+expect_file "$prefix/share/man/man1/locator.1"
+expect_file "$prefix/share/man/de/man1/locator.1"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 expect_file "$metainfo"
@@ -63,7 +70,5 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$stage$metai
 
 remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
-appstreamcli validate --no-net --strict "$stage$metainfo" >"$stage/appstream.log" 2>&1 ||
-  fail "appstreamcli: $(cat "$stage/appstream.log")"
 
 exit $((failures > 0))

@@ -6,8 +6,11 @@
 Usage: render_icon.py TARGET [WVS_FILE]
 
 Writes TARGET/ui/res/globe.png (32 x 32) and TARGET/ui/res/globe-128.png
-(128 x 128): indexed PNGs sharing one palette of at most 16 colours, with
-the corners transparent.
+(128 x 128) for the window, and TARGET/packaging/icons/globe-SIZE.png at
+48, 64 and 256 pixels for the desktop: indexed PNGs sharing one palette of
+at most 16 colours, with the corners transparent. TARGET/packaging/icons/
+globe.svg is the same globe drawn with shapes: the disc, the land as runs
+of a fine grid, and the rim.
 """
 
 import math
@@ -20,7 +23,16 @@ import landmask
 import wvs
 
 CENTRE_LAT, CENTRE_LON = 20.0, 15.0
-SIZES = {"globe.png": 32, "globe-128.png": 128}
+SIZES = {
+    os.path.join("ui", "res", "globe.png"): 32,
+    os.path.join("ui", "res", "globe-128.png"): 128,
+    os.path.join("packaging", "icons", "globe-48.png"): 48,
+    os.path.join("packaging", "icons", "globe-64.png"): 64,
+    os.path.join("packaging", "icons", "globe-256.png"): 256,
+}
+SVG = os.path.join("packaging", "icons", "globe.svg")
+# Grid cells across the scalable icon's land.
+SVG_GRID = 256
 # Samples per pixel along each axis.
 SUPERSAMPLING = 8
 # Disc radius and rim width, as fractions of the icon size.
@@ -119,15 +131,59 @@ def png_bytes(indices, entries):
             + chunk(b"IEND", b""))
 
 
+def hex_colour(rgb):
+    return "#" + "".join(f"{round(v):02x}" for v in rgb)
+
+
+def land_runs(mask, grid):
+    """Per grid row, the [start, end) columns whose centre lies on land."""
+    radius = RADIUS * grid
+    for row in range(grid):
+        start = None
+        for col in range(grid + 1):
+            x, y = col + 0.5 - grid / 2, grid / 2 - (row + 0.5)
+            land = False
+            if col < grid and math.hypot(x, y) < radius:
+                land = mask.land_at(*globe_position(x / radius, y / radius)) >= 0.5
+            if land and start is None:
+                start = col
+            elif not land and start is not None:
+                yield row, start, col
+                start = None
+
+
+def svg_text(mask):
+    grid = SVG_GRID
+    centre, radius, rim = grid / 2, RADIUS * grid, RIM * grid
+    land = "".join(f"M{start} {row}h{end - start}v1h{start - end}z"
+                   for row, start, end in land_runs(mask, grid))
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        "<!-- SPDX-FileCopyrightText: 2026 The Locator developers -->\n"
+        "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{grid}" height="{grid}"'
+        f' viewBox="0 0 {grid} {grid}">\n'
+        f'<clipPath id="disc"><circle cx="{centre}" cy="{centre}" r="{radius - rim}"/></clipPath>\n'
+        f'<circle cx="{centre}" cy="{centre}" r="{radius - rim}" fill="{hex_colour(SEA)}"/>\n'
+        f'<path clip-path="url(#disc)" fill="{hex_colour(LAND)}" d="{land}"/>\n'
+        f'<circle cx="{centre}" cy="{centre}" r="{radius - rim / 2}" fill="none"'
+        f' stroke="{hex_colour(RIM_COLOUR)}" stroke-width="{rim}"/>\n'
+        "</svg>\n")
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main(argv):
     target, shoreline = wvs.target_and_shoreline(argv, __doc__)
     mask = landmask.build(shoreline, WORLD, wrap=True)
     entries = palette()
-    folder = os.path.join(target, "ui", "res")
-    os.makedirs(folder, exist_ok=True)
     for name, size in SIZES.items():
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(png_bytes(render(mask, size, entries), entries))
+        write(os.path.join(target, name), png_bytes(render(mask, size, entries), entries))
+    write(os.path.join(target, SVG), svg_text(mask).encode())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the Debian package as a packager and a user would: lintian finds
+# neither an error nor a warning; unpacked into a scratch root, the tree has
+# the command and nothing under /usr/local; the desktop entry, the metainfo
+# and both manual pages pass their checkers; and the command started from /
+# shows its window, on which both map buttons load the installed maps
+# without an error box, while a world.bmp in the working folder wins.
+#   usage: deb_test.sh DEB CLOSE_WINDOW
+set -euo pipefail
+
+deb=$1
+close_window=$2
+timeout_seconds=20
+. "$(dirname "$0")/../e2e/xserver.sh"
+
+# Where the window's controls are, in window coordinates at 96 dpi.
+map_area=360x180+8+176
+world_button=(412 188)
+europe_button=(500 188)
+# Markers are the only pixels a map shown unchanged may differ in.
+most_marker_pixels=400
+
+check_lintian() {
+  local out
+  out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
+  ! grep -q '^[EW]: ' <<<"$out" || fail "lintian: $out"
+}
+
+check_tree() {
+  [ "$(readlink -f "$root/usr/bin/locator")" = "$root/usr/libexec/locator/Locator" ] ||
+    fail "/usr/bin/locator does not lead to /usr/libexec/locator/Locator"
+  [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"
+}
+
+# AppStream's remarks that only a web address of the project would silence,
+# and the tag of AppStream 1.0 that Debian 12's validator does not know yet.
+known_remark='^I: [^ ]*: (cid-maybe-not-rdns|unknown-tag developer)( |$)'
+
+check_metadata() {
+  local remarks
+  remarks=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) ||
+    fail "desktop-file-validate: $remarks"
+  [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+  remarks=$(appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml 2>&1) ||
+    fail "appstreamcli: $remarks"
+  remarks=$(grep -E '^[EWIP]: ' <<<"$remarks" | grep -Ev "$known_remark" || true)
+  [ -z "$remarks" ] || fail "appstreamcli: $remarks"
+}
+
+check_manual() {
+  local page warnings
+  for page in man1/locator.1.gz de/man1/locator.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+  done
+  LC_ALL=C.UTF-8 MANPATH=$root/usr/share/man man locator | grep -q 'Maidenhead' || fail "man locator shows no page"
+  LC_ALL=C.UTF-8 LANGUAGE=de MANPATH=$root/usr/share/man man -L de locator | grep -q 'BESCHREIBUNG' ||
+    fail "man -L de locator shows no German page"
+}
+
+window_origin() {
+  local id
+  id=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '^Locator$' | head -n 1) ||
+    fail "no window titled Locator appeared"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  origin=("$X" "$Y")
+  # Mapped is not yet drawn: a click before the first paint may go astray.
+  sleep 1
+}
+
+press() {
+  xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
+  sleep 1
+  local shown
+  shown=$(xdotool search --onlyvisible --name '^Locator$' | wc -l)
+  [ "$shown" -eq 1 ] || fail "$shown windows titled Locator after pressing at $1,$2: an error box came up"
+}
+
+# The map area on the screen shows the picture, apart from the markers.
+expect_map() {
+  local differing
+  import -window root -crop "${map_area%%+*}+$((origin[0] + 8))+$((origin[1] + 176))" +repage "$scratch/shown.png"
+  differing=$(compare -metric AE "$scratch/shown.png" "$1" null: 2>&1) || true
+  [ "${differing%% *}" -le "$most_marker_pixels" ] 2>/dev/null ||
+    fail "the map area is not $1: $differing pixels differ"
+}
+
+start_in() {
+  (cd "$1" && exec "$root/usr/bin/locator") 2>"$scratch/stderr" &
+  app=$!
+  window_origin
+}
+
+close_program() {
+  "$close_window" Locator "$timeout_seconds" || fail "the window could not be closed"
+  await_end "$timeout_seconds"
+}
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+check_lintian
+check_tree
+check_metadata
+check_manual
+start_server
+
+start_in /
+press "${world_button[@]}"
+expect_map "$root/usr/share/locator/maps/world.bmp"
+press "${europe_button[@]}"
+expect_map "$root/usr/share/locator/maps/europa.bmp"
+close_program
+
+mkdir "$scratch/own"
+convert -size 360x180 xc:'#ff00ff' "BMP3:$scratch/own/world.bmp"
+start_in "$scratch/own"
+press "${world_button[@]}"
+expect_map "$scratch/own/world.bmp"
+close_program
+echo "deb_test: all checks passed"

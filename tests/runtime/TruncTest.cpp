@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/CheckedMath.h"
+#include "runtime/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+
+using rt::Extended;
+
+namespace {
+
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+
+struct Truncated {
+    const char *name;
+    Extended value;
+    std::int64_t expected;
+};
+
+const Truncated kTruncated[] = {
+    {"positive_zero", 0.0L, 0},
+    {"negative_zero", -0.0L, 0},
+    {"smallest_denormal", std::numeric_limits<Extended>::denorm_min(), 0},
+    {"negative_denormal", -std::numeric_limits<Extended>::denorm_min(), 0},
+    {"largest_denormal", std::numeric_limits<Extended>::min() - std::numeric_limits<Extended>::denorm_min(), 0},
+    {"smallest_normal", std::numeric_limits<Extended>::min(), 0},
+    {"half", 0.5L, 0},
+    {"negative_half", -0.5L, 0},
+    {"just_below_one", 1.0L - 0x1p-64L, 0},
+    {"one", 1.0L, 1},
+    {"negative_one", -1.0L, -1},
+    {"just_below_negative_two", -2.0L + 0x1p-62L, -1},
+    {"fraction", 2.9L, 2},
+    {"negative_fraction", -3.2L, -3},
+    {"below_two_to_the_62", 0x1p62L - 0.5L, (std::int64_t{1} << 62) - 1},
+    {"two_to_the_62", 0x1p62L, std::int64_t{1} << 62},
+    {"largest_below_two_to_the_63", 0x1p63L - 1, INT64_MAX},
+    {"negative_largest_below_two_to_the_63", -0x1p63L + 1, INT64_MIN + 1},
+    {"negative_two_to_the_63", -0x1p63L, INT64_MIN},
+};
+
+void PrintTo(const Truncated &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TruncTable : public testing::TestWithParam<Truncated> {};
+
+TEST_P(TruncTable, TowardZero)
+{
+    EXPECT_EQ(rt::Trunc(GetParam().value), GetParam().expected);
+}
+
+// The unit's rounding mode, which the program leaves at its default, must not
+// show in the result.
+TEST_P(TruncTable, TowardZeroInEveryRoundingMode)
+{
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        const std::int64_t truncated = rt::Trunc(GetParam().value);
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(truncated, GetParam().expected) << "rounding mode " << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, TruncTable, testing::ValuesIn(kTruncated),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct Refused {
+    const char *name;
+    Extended value;
+};
+
+const Refused kRefused[] = {
+    {"two_to_the_63", 0x1p63L},
+    {"below_negative_two_to_the_63", -0x1p63L - 1},
+    {"largest", std::numeric_limits<Extended>::max()},
+    {"positive_infinity", kInfinity},
+    {"negative_infinity", -kInfinity},
+    {"quiet_nan", std::numeric_limits<Extended>::quiet_NaN()},
+    {"negative_nan", -std::numeric_limits<Extended>::quiet_NaN()},
+};
+
+void PrintTo(const Refused &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TruncRefused : public testing::TestWithParam<Refused> {};
+
+TEST_P(TruncRefused, IsInvalidOperation)
+{
+    EXPECT_THROW(rt::Trunc(GetParam().value), rt::InvalidOperation);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideInt64, TruncRefused, testing::ValuesIn(kRefused),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The reference is the library's truncation to a whole 80-bit value, which
+// the compiler's own conversion then turns into an integer exactly.
+TEST(Trunc, RandomValuesMatchTheLibrary)
+{
+    std::mt19937_64 random(20261221);
+    std::uniform_int_distribution<int> exponents(-70, 62);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+        const Extended magnitude = std::ldexp(static_cast<Extended>(significand), exponents(random) - 63);
+        const Extended value = (random() & 1) != 0 ? -magnitude : magnitude;
+        const auto expected = static_cast<std::int64_t>(std::trunc(value));
+        ASSERT_EQ(rt::Trunc(value), expected) << std::hexfloat << value;
+    }
+}
+
+} // namespace
