@@ -3,6 +3,7 @@
 
 #include "core/HomePosition.h"
 #include "core/Locator.h"
+#include "runtime/CheckedMath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +26,9 @@ void BM_GeoToLocator(benchmark::State &state)
 BENCHMARK(BM_GeoToLocator);
 
 // The floor of an encoding: the twelve truncations of an 80-bit value to 64
-// bits that its 80-bit steps take, and nothing else. The values are read from
-// memory on every pass, so the compiler can neither fold nor vectorise them.
+// bits that its 80-bit steps take, done as the run time does them, and
+// nothing else. The values are read from memory on every pass, so the
+// compiler can neither fold nor vectorise them.
 void BM_GeoToLocatorFloor(benchmark::State &state)
 {
     std::array<long double, 12> values{};
@@ -36,7 +38,7 @@ void BM_GeoToLocatorFloor(benchmark::State &state)
         benchmark::DoNotOptimize(values);
         std::int64_t sum = 0;
         for (const long double value : values)
-            sum += static_cast<std::int64_t>(value);
+            sum += rt::Trunc(value);
         benchmark::DoNotOptimize(sum);
     }
 }
