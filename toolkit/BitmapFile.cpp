@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -95,11 +96,9 @@ QImage ReadBitmapFile(const QString &name)
     if (status.st_size < kFileHeaderSize)
         throw rt::StreamReadError();
 
-    QByteArray headers(kBitmapHeadersSize, '\0');
-    const ssize_t got = ::pread(file.get(), headers.data(), static_cast<size_t>(headers.size()), 0);
-    if (got < kFileHeaderSize)
+    QByteArray headers(std::min<qint64>(kBitmapHeadersSize, status.st_size), '\0');
+    if (::pread(file.get(), headers.data(), static_cast<size_t>(headers.size()), 0) != headers.size())
         throw rt::StreamReadError();
-    headers.truncate(got);
     if (!IsReadableBitmap(headers, status.st_size))
         throw rt::InvalidBitmap();
     return Decode(file.get());

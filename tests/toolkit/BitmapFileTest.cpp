@@ -267,11 +267,15 @@ void BitmapFileTest::headerChecks_data()
     QTest::newRow("zero_height") << BmpFile({.height = 0}, {}, kTwoByTwo) << false;
     QTest::newRow("lowest_height") << BmpFile({.height = INT32_MIN}, {}, kTwoByTwo) << false;
     QTest::newRow("compression_beyond_bit_fields") << BmpFile({.compression = 4}, {}, kTwoByTwo) << false;
-    QTest::newRow("masks_cut") << BmpFile({.compression = kBitFields}, {}, {}).left(14 + 40 + 8) << false;
+    // The decoder then reads the pixels right after the headers and masks.
     QByteArray early = valid;
-    SetPixelOffset(early, 0); // the decoder then reads the pixels right after the headers
+    SetPixelOffset(early, 0);
     QTest::newRow("pixel_offset_inside_headers") << early << true;
     QTest::newRow("pixel_offset_inside_headers_pixels_cut") << early.chopped(1) << false;
+    QByteArray earlyFields = BmpFile({.compression = kBitFields}, {}, kTwoByTwo);
+    SetPixelOffset(earlyFields, 0);
+    QTest::newRow("bit_fields_pixel_offset_inside_masks") << earlyFields << true;
+    QTest::newRow("bit_fields_pixel_offset_inside_masks_pixels_cut") << earlyFields.chopped(1) << false;
     QByteArray colours = BmpFile({.bitsPerPixel = 8}, kBlackRedGreen, QByteArray::fromHex("01020000 02010000"));
     QTest::newRow("colour_table") << colours << true;
     QTest::newRow("colour_table_cut") << colours.left(14 + 40 + 8) << false;
@@ -309,6 +313,8 @@ void BitmapFileTest::refused_data()
     QTest::newRow("header_size_64") << BmpFile({.size = 64}, {}, kTwoByTwo) << "Bitmap ist ungültig";
     QTest::newRow("top_down_pixels_cut") << TopDown360(1) << "Bitmap ist ungültig";
     QTest::newRow("run_lengths_just_over_pixel_limit") << EmptyRunLengths(4097, 4096) << "Bitmap ist ungültig";
+    QTest::newRow("top_down_run_lengths_just_over_pixel_limit")
+        << EmptyRunLengths(4097, -4096) << "Bitmap ist ungültig";
     QByteArray offsetBeyond = EmptyRunLengths(4, 2);
     SetPixelOffset(offsetBeyond, offsetBeyond.size());
     QTest::newRow("run_lengths_beyond_file") << offsetBeyond << "Bitmap ist ungültig";
