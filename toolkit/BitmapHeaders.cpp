@@ -51,6 +51,8 @@ struct WindowsHeader {
     static constexpr qint64 kColourBytes = 4;
 };
 
+// Beyond the 40 bytes: the bit-field masks without and with alpha (52, 56),
+// then a colour space (108) and a colour profile (124).
 constexpr std::array<qint64, 6> kInfoHeaderSizes{CoreHeader::kSize, WindowsHeader::kSize, 52, 56, 108, 124};
 
 enum Compression : quint32 { kUncompressed = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };

@@ -84,7 +84,7 @@ void SetPixelOffset(QByteArray &file, quint32 offset)
     file.replace(10, 4, Le(offset, 4));
 }
 
-// Two rows of blue, green under red, white; blue, green, red, unused bytes.
+// Bottom row blue, green; top row red, white (bytes blue, green, red, unused).
 const QByteArray kTwoByTwo = QByteArray::fromHex("ff000000 00ff0000 0000ff00 ffffff00");
 
 // 64 x 64 run lengths: a green bottom row under red ones.
@@ -256,7 +256,8 @@ void BitmapFileTest::cutFileIsRefused()
     }
 }
 
-// Refusals that Qt's decoder would make too, shown before it sees the file.
+// What may reach the decoder, where its own refusals would hide a missing
+// check from the tests of ReadBitmapFile.
 void BitmapFileTest::headerChecks_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -278,10 +279,9 @@ void BitmapFileTest::headerChecks_data()
     QTest::newRow("bit_fields_pixel_offset_inside_masks_pixels_cut") << earlyFields.chopped(1) << false;
     QByteArray colours = BmpFile({.bitsPerPixel = 8}, kBlackRedGreen, QByteArray::fromHex("01020000 02010000"));
     QTest::newRow("colour_table") << colours << true;
-    QTest::newRow("colour_table_cut") << colours.left(14 + 40 + 8) << false;
     QByteArray allColours = colours;
     allColours.replace(14 + 32, 4, Le(0, 4)); // none declared: all 256 of eight bits
-    QTest::newRow("colour_table_of_eight_bits_cut") << allColours << false;
+    QTest::newRow("colour_table_of_256_beyond_file") << allColours << false;
 }
 
 void BitmapFileTest::headerChecks()
