@@ -47,7 +47,7 @@ struct WindowsHeader {
     static constexpr Field<quint16> kBitsPerPixel{14};
     static constexpr Field<quint32> kCompression{16};
     static constexpr Field<quint32> kColoursUsed{32};
-    static constexpr qint64 kMaskBytes = 3 * 4;
+    static constexpr qint64 kMaskBytes = 12; // red, green, blue
     static constexpr qint64 kColourBytes = 4;
 };
 

@@ -102,7 +102,7 @@ const QByteArray kBlackRedGreen = QByteArray::fromHex("00000000 0000ff00 00ff000
 QByteArray TopDown360(qsizetype cutBy)
 {
     QByteArray pixels = QByteArray::fromHex("0000ff").repeated(360);
-    pixels += QByteArray::fromHex("ff0000").repeated(360 * 179);
+    pixels += QByteArray::fromHex("ff0000").repeated(qsizetype(360) * 179);
     const QByteArray file = BmpFile({.width = 360, .height = -180, .bitsPerPixel = 24}, {}, pixels);
     return file.left(file.size() - cutBy);
 }
