@@ -42,11 +42,14 @@ test: build fuzz-build deb
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB)
 
-# make fuzz     fuzz every libFuzzer target at once, FUZZ_SECONDS each; make test
-#               only runs them over their seed corpora
+# make fuzz     fuzz the libFuzzer targets one after another, FUZZ_SECONDS each
+#               on FUZZ_JOBS workers; FUZZ_TARGETS names some (bitmap_file ...);
+#               make test only runs them over their seed corpora
 # make install  install into PREFIX; DESTDIR stages the files
 FUZZ         ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= $(JOBS)
+FUZZ_TARGETS ?=
 PREFIX       ?= /usr/local
 
 .PHONY: fuzz-build fuzz install
@@ -56,7 +59,7 @@ fuzz-build: setup
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 
 fuzz: fuzz-build
-	fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS)
+	fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 install: run-build
 	cmake --install $(RUN) --prefix $(PREFIX)

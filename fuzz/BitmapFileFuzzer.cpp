@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -49,7 +50,25 @@ void WriteInput(const QString &path, const std::uint8_t *data, std::size_t size)
             "input file written");
 }
 
+// Qt's decoder allocates at four bytes a pixel and refuses, with a warning,
+// what passes its limit: set to the checks' own, the warning shows an
+// allocation that they should have prevented, even when nothing is shown.
+QtMessageHandler previousHandler = nullptr;
+
+void WatchAllocations(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Require(!message.contains(QStringLiteral("allocation limit")), "no allocation beyond 64 MiB of pixels");
+    previousHandler(type, context, message);
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
+{
+    QImageReader::setAllocationLimit(int(kMaxPixels * 4 >> 20));
+    previousHandler = qInstallMessageHandler(WatchAllocations);
+    return 0;
+}
 
 // A regular file may only be refused as unreadable or as no bitmap; a
 // FileOpenError or anything else escapes as a finding.

@@ -5,6 +5,7 @@
 
 Run from the top of the source tree; it produces the same bytes every time.
 """
+import base64
 import math
 import pathlib
 import struct
@@ -89,7 +90,38 @@ BITMAPS = {
     "truncated_pixels": VALID_24[:60],
     "header_only": VALID_24[:14],
     "thirteen_bytes": VALID_24[:13],
+    "header_size_2_cut": base64.b64decode("Qk1SAAAAQgAAACgAAAACAAAALz0xCAEAIAADAP8jVg=="),
+    "header_size_64": bitmap(2, 2, 24, rows(b"\x00\x00\xff\x00\xff\x00\x00\x00", 2), info_size=64),
+    "top_down_cut": bitmap(4, -2, 24, bytes(12 * 2))[:-1],
+    "rle8_over_pixel_limit": bitmap(4097, 4096, 8, b"\x00\x01", palette=b"\x00\x00\x00\x00", compression=1),
 }
+
+# Where the fields of each info header start: the 40-byte header's, then
+# the masks after it or inside the longer ones, the colour space, the
+# end points and gammas, the rendering intent and the profile.
+WINDOWS_FIELDS = [4, 8, 12, 14, 16, 20, 24, 28, 32, 36]
+FIELD_STARTS = {
+    12: [4, 6, 8, 10],
+    40: WINDOWS_FIELDS + [40, 44, 48],
+    52: WINDOWS_FIELDS + [40, 44, 48],
+    56: WINDOWS_FIELDS + [40, 44, 48, 52],
+    108: WINDOWS_FIELDS + [40, 44, 48, 52, 56, 60, 96],
+    124: WINDOWS_FIELDS + [40, 44, 48, 52, 56, 60, 96, 108, 112, 116, 120],
+}
+
+
+def cut_headers():
+    """Each kind of info header cut where each of its fields starts."""
+    cuts = {}
+    for info_size, starts in FIELD_STARTS.items():
+        if info_size == 12:
+            whole = bitmap(2, 2, 24, rows(b"\x00\x00\xff\x00\xff\x00\x00\x00", 2), info_size=12)
+        else:
+            whole = bitmap(2, 2, 32, rows(b"\x01\x02\x03\x00" * 2, 2), compression=3, info_size=info_size,
+                           masks=BGRX[:12])
+        for start in starts:
+            cuts[f"header_{info_size}_cut_at_{start}"] = whole[:14 + start]
+    return cuts
 
 
 def write(folder, name, data):
@@ -108,7 +140,7 @@ def main():
         write(corpus / "locator_encoder", name, struct.pack("<2d", *values))
     for name, values in DISTANCES.items():
         write(corpus / "distance", name, struct.pack("<4d", *values))
-    for name, data in BITMAPS.items():
+    for name, data in {**BITMAPS, **cut_headers()}.items():
         write(corpus / "bitmap_file", name + ".bmp", data)
 
 

@@ -4,12 +4,13 @@
 #include "toolkit/BitmapFile.h"
 
 #include "runtime/Errors.h"
+#include "toolkit/BitmapHeaders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,7 +22,6 @@ namespace tk {
 namespace {
 
 constexpr qint64 kFileHeaderSize = 14;
-constexpr qint64 kMaxPixelBytes = qint64(64) << 20;
 
 // The system's description in the user's language, without trailing blanks,
 // line breaks and full stops (the error box adds its own).
@@ -57,47 +57,6 @@ public:
 private:
     int fd_;
 };
-
-// What the headers declare, where they are long enough to declare it.
-struct Declared {
-    qint64 width = 0;
-    qint64 height = 0;
-    qint64 pixelOffset = 0;
-    int bitsPerPixel = 0;
-    bool uncompressed = false;
-};
-
-Declared Declaration(const QByteArray &headers)
-{
-    Declared declared;
-    if (headers.size() < kFileHeaderSize + 16)
-        return declared;
-    const auto *file = reinterpret_cast<const uchar *>(headers.constData());
-    const uchar *info = file + kFileHeaderSize;
-    declared.pixelOffset = qFromLittleEndian<quint32>(file + 10);
-    if (qFromLittleEndian<quint32>(info) == 12) {
-        declared.width = qFromLittleEndian<quint16>(info + 4);
-        declared.height = qFromLittleEndian<quint16>(info + 6);
-        declared.bitsPerPixel = qFromLittleEndian<quint16>(info + 10);
-        declared.uncompressed = true;
-    } else if (headers.size() >= kFileHeaderSize + 20) {
-        declared.width = std::abs(qint64(qFromLittleEndian<qint32>(info + 4)));
-        declared.height = std::abs(qint64(qFromLittleEndian<qint32>(info + 8)));
-        declared.bitsPerPixel = qFromLittleEndian<quint16>(info + 14);
-        declared.uncompressed = qFromLittleEndian<quint32>(info + 16) == 0;
-    }
-    return declared;
-}
-
-// Too many pixels to hold, at four bytes a pixel, or fewer pixel bytes in
-// the file than its rows need (Qt's reader would show the rest as garbage).
-bool Implausible(const Declared &declared, qint64 fileSize)
-{
-    if (declared.width * declared.height > kMaxPixelBytes / 4)
-        return true;
-    const qint64 rowBytes = (declared.width * declared.bitsPerPixel + 31) / 32 * 4;
-    return declared.uncompressed && declared.pixelOffset + rowBytes * declared.height > fileSize;
-}
 
 QImage Read(QIODevice *device, const char *format)
 {
@@ -136,12 +95,10 @@ QImage ReadBitmapFile(const QString &name)
     if (status.st_size < kFileHeaderSize)
         throw rt::StreamReadError();
 
-    QByteArray headers(kFileHeaderSize + 40, '\0');
-    const ssize_t got = ::pread(file.get(), headers.data(), static_cast<size_t>(headers.size()), 0);
-    if (got < kFileHeaderSize)
+    QByteArray headers(std::min<qint64>(kBitmapHeadersSize, status.st_size), '\0');
+    if (::pread(file.get(), headers.data(), static_cast<size_t>(headers.size()), 0) != headers.size())
         throw rt::StreamReadError();
-    headers.truncate(got);
-    if (!headers.startsWith("BM") || Implausible(Declaration(headers), status.st_size))
+    if (!IsReadableBitmap(headers, status.st_size))
         throw rt::InvalidBitmap();
     return Decode(file.get());
 }
