@@ -49,14 +49,15 @@ struct Axis {
 struct MapKind {
     char mode;
     const char *file;
+    const char *description; // what a screen reader says the map shows
     Axis columns;
     Axis rows;
     Stroke strokes[2];
 };
 
 constexpr MapKind kMaps[] = {
-    {'W', "world.bmp", {0, 1, 180}, {0, 1, 90}, {kFallingDiagonal, kRisingDiagonal}},
-    {'E', "europa.bmp", {0, 6.4, 108}, {51, 7.2, 98}, {kEuropeFirstStroke, kRisingDiagonal}},
+    {'W', "world.bmp", "Weltkarte", {0, 1, 180}, {0, 1, 90}, {kFallingDiagonal, kRisingDiagonal}},
+    {'E', "europa.bmp", "Europakarte", {0, 6.4, 108}, {51, 7.2, 98}, {kEuropeFirstStroke, kRisingDiagonal}},
 };
 
 const MapKind *MapFor(char mode)
@@ -135,7 +136,7 @@ void TfrmLoc::RedrawMap()
     if (!kind)
         return;
     imgWorld->LoadFromFile(QString::fromLatin1(kind->file));
-    imgWorld->setAccessibleDescription(QString::fromLatin1(kind->mode == 'W' ? "Weltkarte" : "Europakarte"));
+    imgWorld->setAccessibleDescription(QString::fromLatin1(kind->description));
     imgWorld->SetPen(Qt::black, 2);
     DrawMarker(*imgWorld, *kind, MarkL, MarkB);
     imgWorld->SetPen(Qt::red, 2);

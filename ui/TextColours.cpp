@@ -49,7 +49,7 @@ double Required(QColor designed, QColor background)
 
 // The same hue and saturation, moved in lightness away from the background
 // until it reads.
-QColor Shifted(QColor designed, QColor background)
+QColor WithReadableLightness(QColor designed, QColor background)
 {
     const bool lighter = IsDark(background);
     const int hue = designed.hslHue();
@@ -72,7 +72,7 @@ QColor ReadableColour(QColor designed, QColor background, QColor paletteText)
         return designed;
     if (designed.hslSaturation() == 0 && Contrast(paletteText, background) >= required)
         return paletteText;
-    return Shifted(designed, background);
+    return WithReadableLightness(designed, background);
 }
 
 // Follows the palette that the control inherits, which changes with the
