@@ -21,8 +21,6 @@ namespace tk {
 
 namespace {
 
-constexpr qint64 kFileHeaderSize = 14;
-
 // The system's description in the user's language, without trailing blanks,
 // line breaks and full stops (the error box adds its own).
 std::string Describe(int error)
@@ -92,7 +90,7 @@ QImage ReadBitmapFile(const QString &name)
         throw OpenFailure(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
     if (status.st_size == 0)
         throw rt::InvalidBitmap();
-    if (status.st_size < kFileHeaderSize)
+    if (status.st_size < kBitmapFileHeaderSize)
         throw rt::StreamReadError();
 
     QByteArray headers(std::min<qint64>(kBitmapHeadersSize, status.st_size), '\0');

@@ -19,7 +19,7 @@ template <typename T> struct Field {
 };
 
 struct FileHeader {
-    static constexpr qsizetype kSize = 14;
+    static constexpr qsizetype kSize = kBitmapFileHeaderSize;
     static constexpr Field<quint32> kPixelOffset{10};
 };
 

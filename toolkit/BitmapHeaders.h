@@ -7,10 +7,13 @@
 
 namespace tk {
 
+// A file shorter than its file header cannot even be read as one.
+inline constexpr qsizetype kBitmapFileHeaderSize = 14;
+
 // How many bytes from a BMP file's start IsReadableBitmap looks at: the file
 // header and the longest info header (the colour masks that follow a 40-byte
 // header lie within them).
-inline constexpr qsizetype kBitmapHeadersSize = 14 + 124;
+inline constexpr qsizetype kBitmapHeadersSize = kBitmapFileHeaderSize + 124;
 
 // Whether Qt's BMP decoder may be given a file of fileSize bytes that begins
 // with start (its first kBitmapHeadersSize bytes, or all of it if shorter).
