@@ -5,20 +5,15 @@
 #include "cli/InputError.h"
 #include "core/Locator.h"
 
+#include "SameBits.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <random>
 #include <string>
 
 namespace {
-
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 struct Cell {
     const char *name;

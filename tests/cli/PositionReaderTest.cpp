@@ -4,18 +4,13 @@
 #include "cli/PositionReader.h"
 #include "cli/InputError.h"
 
+#include "SameBits.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <ostream>
 
 namespace {
-
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 struct Read {
     const char *name;
