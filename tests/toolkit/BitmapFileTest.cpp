@@ -98,6 +98,17 @@ QByteArray RunLengths64()
 
 const QByteArray kBlackRedGreen = QByteArray::fromHex("00000000 0000ff00 00ff0000");
 
+// All 256 colours of eight bits at three bytes each, as the 12-byte header
+// has them: black but for red at 1 and green at 255, the table's last.
+QByteArray CoreColours256()
+{
+    constexpr qsizetype kBytes = 3;
+    QByteArray colours(256 * kBytes, '\0');
+    colours.replace(1 * kBytes, kBytes, QByteArray::fromHex("0000ff"));
+    colours.replace(255 * kBytes, kBytes, QByteArray::fromHex("00ff00"));
+    return colours;
+}
+
 // 360 x 180, top down: a red first row over blue ones.
 QByteArray TopDown360(qsizetype cutBy)
 {
@@ -196,6 +207,10 @@ void BitmapFileTest::readsPicture_data()
                                                   kBlackRedGreen, QByteArray::fromHex("0422 0000 0411 0001"))
                                        << QSize(4, 2) << QPoint(3, 0) << QColor(Qt::red) << QPoint(0, 1)
                                        << QColor(Qt::green);
+    // Bottom row black, green; top row red, black.
+    QTest::newRow("core_8_bit_256_colours")
+        << BmpFile({.size = 12, .bitsPerPixel = 8}, CoreColours256(), QByteArray::fromHex("00ff0000 01000000"))
+        << QSize(2, 2) << QPoint(0, 0) << QColor(Qt::red) << QPoint(1, 1) << QColor(Qt::green);
     QTest::newRow("top_down_360x180") << TopDown360(0) << QSize(360, 180) << QPoint(359, 0) << QColor(Qt::red)
                                       << QPoint(0, 179) << QColor(Qt::blue);
     QTest::newRow("run_lengths_at_pixel_limit") << EmptyRunLengths(4096, 4096) << QSize(4096, 4096) << QPoint(0, 0)
