@@ -5,13 +5,16 @@
 # leading to the program file, the pictures in the maps folder the program
 # finds from its own place, every icon size and the scalable icon under the
 # entry's icon name, metainfo naming that same entry, and both manual
-# pages; the entry must pass its validator without a single remark. The
-# metainfo's validation is the package test's (tests/packaging/deb_test.sh).
+# pages; the entry must pass its validator without a single remark. Then
+# runs the installed command from an empty folder: "Weltkarte" must show the
+# installed world map. The metainfo's validation is the package test's
+# (tests/packaging/deb_test.sh).
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
 cmake=$1
 build=$2
+here=$(cd "$(dirname "$0")" && pwd)
 prefix=/opt/locator-test
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -70,5 +73,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$stage$metai
 
 remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+
+mkdir "$stage/empty"
+"$here/accessibility_test.sh" "$stage$prefix/bin/locator" "$stage/empty" world_map ||
+  fail "the installed command, run from an empty folder, does not show the installed world map"
 
 exit $((failures > 0))
