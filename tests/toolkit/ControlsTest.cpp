@@ -15,8 +15,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-// The inherited setters skip the rule each control adds: the edit's sparing
-// of the program's writes from its length limit, the label's resizing.
+// The inherited members skip the rule each control adds: the edit's sparing
+// of the program's writes from its length limit, the label's resizing, the
+// button's passing on of an error to a press from code.
 template <typename Control>
 concept SetsTextPublicly = requires(Control &control, const QString &text)
 {
@@ -27,10 +28,28 @@ concept SetsNumberPublicly = requires(Control &control)
 {
     control.setNum(5);
 };
+template <typename Control>
+concept SetsMaxLengthPublicly = requires(Control &control)
+{
+    control.setMaxLength(6);
+};
+template <typename Control>
+concept ReadsMaxLengthPublicly = requires(const Control &control)
+{
+    control.maxLength();
+};
+template <typename Control>
+concept ClicksPublicly = requires(Control &control)
+{
+    control.click();
+};
 
 static_assert(SetsTextPublicly<QLineEdit> && !SetsTextPublicly<tk::Edit>);
+static_assert(SetsMaxLengthPublicly<QLineEdit> && !SetsMaxLengthPublicly<tk::Edit>);
+static_assert(ReadsMaxLengthPublicly<QLineEdit> && !ReadsMaxLengthPublicly<tk::Edit>);
 static_assert(SetsTextPublicly<QLabel> && !SetsTextPublicly<tk::Label>);
 static_assert(SetsNumberPublicly<QLabel> && !SetsNumberPublicly<tk::Label>);
+static_assert(ClicksPublicly<QPushButton> && !ClicksPublicly<tk::Button>);
 
 class ControlsTest : public QObject {
     Q_OBJECT
