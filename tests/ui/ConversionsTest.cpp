@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../ErrorDialogParts.h"
 #include "ExactCompare.h"
 #include "WindowFixture.h"
 
@@ -12,7 +13,6 @@
 #include "toolkit/TextPanel.h"
 #include "ui/SharedState.h"
 
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -265,17 +265,17 @@ void ConversionsTest::realErrorBoxHasTitleIconAndFullStop()
     f.useRealErrorBox();
     int boxes = 0;
     QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool critical = false;
     qsizetype buttons = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (tk::ErrorDialog *box = ShownErrorDialog()) {
             ++boxes;
             title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons().size();
-            box->button(QMessageBox::Ok)->click();
+            text = MessageLabel(*box)->text();
+            critical = ShowsCriticalIcon(*box);
+            buttons = Buttons(*box).size();
+            Buttons(*box).front()->click();
         }
     });
     closer.start(20);
@@ -285,7 +285,7 @@ void ConversionsTest::realErrorBoxHasTitleIconAndFullStop()
     QCOMPARE(boxes, 1);
     QCOMPARE(title, QStringLiteral("ui_conversions")); // the file name, first character as it stands
     QCOMPARE(text, QStringLiteral("'' ist kein gültiger Gleitkommawert."));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(critical);
     QCOMPARE(buttons, 1);
 }
 
