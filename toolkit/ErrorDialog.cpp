@@ -52,8 +52,8 @@ QLabel *NewLabel(const QString &message, int lineWidth, QWidget *dialog)
     auto *label = new QLabel(message, dialog);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    const int width =
-        std::min(lineWidth, dialog->fontMetrics().boundingRect(QRect(0, 0, lineWidth, 0), Qt::TextWordWrap, message).width());
+    const int width = std::min(
+        lineWidth, dialog->fontMetrics().boundingRect(QRect(0, 0, lineWidth, 0), Qt::TextWordWrap, message).width());
     label->setFixedSize(width, label->heightForWidth(width));
     return label;
 }

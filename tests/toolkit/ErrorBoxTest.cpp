@@ -159,9 +159,8 @@ void ErrorBoxTest::controlCharactersShown()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QVERIFY(WhileShown(ConversionMessage(typed), [&](QDialog &box) {
-        QCOMPARE(MessageLabel(box)->text(), ConversionMessage(shown) + u'.');
-    }));
+    QVERIFY(WhileShown(ConversionMessage(typed),
+                       [&](QDialog &box) { QCOMPARE(MessageLabel(box)->text(), ConversionMessage(shown) + u'.'); }));
 }
 
 void ErrorBoxTest::longMessageScrollsOnScreen_data()
