@@ -189,17 +189,12 @@ void BitmapFileTest::readsPicture_data()
     QTest::addColumn<QColor>("firstColour");
     QTest::addColumn<QPoint>("second");
     QTest::addColumn<QColor>("secondColour");
-    QTest::newRow("run_lengths_8_bit_64x64")
-        << BmpFile({.width = 64, .height = 64, .bitsPerPixel = 8, .compression = kRle8}, kBlackRedGreen, RunLengths64())
-        << QSize(64, 64) << QPoint(63, 0) << QColor(Qt::red) << QPoint(0, 63) << QColor(Qt::green);
-    QTest::newRow("run_lengths_4_bit") << BmpFile({.width = 4, .height = 2, .bitsPerPixel = 4, .compression = kRle4},
-                                                  kBlackRedGreen, QByteArray::fromHex("0422 0000 0411 0001"))
-                                       << QSize(4, 2) << QPoint(3, 0) << QColor(Qt::red) << QPoint(0, 1)
-                                       << QColor(Qt::green);
-    QTest::newRow("top_down_360x180") << TopDown360(0) << QSize(360, 180) << QPoint(359, 0) << QColor(Qt::red)
-                                      << QPoint(0, 179) << QColor(Qt::blue);
-    QTest::newRow("run_lengths_at_pixel_limit") << EmptyRunLengths(4096, 4096) << QSize(4096, 4096) << QPoint(0, 0)
-                                                << QColor(Qt::black) << QPoint(4095, 4095) << QColor(Qt::black);
+    // clang-format off
+    QTest::newRow("run_lengths_8_bit_64x64") << BmpFile({.width = 64, .height = 64, .bitsPerPixel = 8, .compression = kRle8}, kBlackRedGreen, RunLengths64()) << QSize(64, 64) << QPoint(63, 0) << QColor(Qt::red) << QPoint(0, 63) << QColor(Qt::green);
+    QTest::newRow("run_lengths_4_bit") << BmpFile({.width = 4, .height = 2, .bitsPerPixel = 4, .compression = kRle4}, kBlackRedGreen, QByteArray::fromHex("0422 0000 0411 0001")) << QSize(4, 2) << QPoint(3, 0) << QColor(Qt::red) << QPoint(0, 1) << QColor(Qt::green);
+    QTest::newRow("top_down_360x180") << TopDown360(0) << QSize(360, 180) << QPoint(359, 0) << QColor(Qt::red) << QPoint(0, 179) << QColor(Qt::blue);
+    QTest::newRow("run_lengths_at_pixel_limit") << EmptyRunLengths(4096, 4096) << QSize(4096, 4096) << QPoint(0, 0) << QColor(Qt::black) << QPoint(4095, 4095) << QColor(Qt::black);
+    // clang-format on
 }
 
 void BitmapFileTest::readsPicture()
@@ -299,6 +294,7 @@ void BitmapFileTest::refused_data()
     QByteArray giant = valid;
     qToLittleEndian<qint32>(100000, giant.data() + 18); // 100000 x 100000 pixels declared
     qToLittleEndian<qint32>(100000, giant.data() + 22);
+    // clang-format off
     QTest::newRow("empty") << QByteArray() << "Bitmap ist ungültig";
     QTest::newRow("one_byte") << QByteArray("B") << "Stream-Lesefehler";
     QTest::newRow("thirteen_bytes") << valid.left(13) << "Stream-Lesefehler";
@@ -308,16 +304,15 @@ void BitmapFileTest::refused_data()
     QTest::newRow("declares_giant_picture") << giant << "Bitmap ist ungültig";
     // Qt's decoder reads a header of unknown size with the 12-byte layout:
     // this cut one as 15663 x 2097 pixels, 64-byte ones as 40-byte ones.
-    QTest::newRow("header_size_2_cut") << QByteArray::fromBase64("Qk1SAAAAQgAAACgAAAACAAAALz0xCAEAIAADAP8jVg==")
-                                       << "Bitmap ist ungültig";
+    QTest::newRow("header_size_2_cut") << QByteArray::fromBase64("Qk1SAAAAQgAAACgAAAACAAAALz0xCAEAIAADAP8jVg==") << "Bitmap ist ungültig";
     QTest::newRow("header_size_64") << BmpFile({.size = 64}, {}, kTwoByTwo) << "Bitmap ist ungültig";
     QTest::newRow("top_down_pixels_cut") << TopDown360(1) << "Bitmap ist ungültig";
     QTest::newRow("run_lengths_just_over_pixel_limit") << EmptyRunLengths(4097, 4096) << "Bitmap ist ungültig";
-    QTest::newRow("top_down_run_lengths_just_over_pixel_limit")
-        << EmptyRunLengths(4097, -4096) << "Bitmap ist ungültig";
+    QTest::newRow("top_down_run_lengths_just_over_pixel_limit") << EmptyRunLengths(4097, -4096) << "Bitmap ist ungültig";
     QByteArray offsetBeyond = EmptyRunLengths(4, 2);
     SetPixelOffset(offsetBeyond, offsetBeyond.size());
     QTest::newRow("run_lengths_beyond_file") << offsetBeyond << "Bitmap ist ungültig";
+    // clang-format on
 }
 
 void BitmapFileTest::refused()
