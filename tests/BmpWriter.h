@@ -68,7 +68,8 @@ inline QByteArray SolidBmp(QSize size, QColor colour)
 {
     QByteArray row = Le(colour.rgb() & 0xFFFFFF, 3).repeated(size.width());
     row = row.leftJustified(RowBytes(size.width(), 24), '\0');
-    return BmpFile({.width = size.width(), .height = size.height(), .bitsPerPixel = 24}, {}, row.repeated(size.height()));
+    return BmpFile({.width = size.width(), .height = size.height(), .bitsPerPixel = 24}, {},
+                   row.repeated(size.height()));
 }
 
 // A picture with a palette of 1 or 8 bits a pixel: the upper half in
