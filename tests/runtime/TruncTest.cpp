@@ -67,23 +67,15 @@ class TruncTable : public testing::TestWithParam<Truncated> {};
 
 // The rounding mode, which the program leaves at its default, must not show
 // in the result.
-TEST_P(TruncTable, TowardZeroInEveryRoundingMode)
+TEST_P(TruncTable, TowardZeroAndDownwardInEveryRoundingMode)
 {
     for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         ASSERT_EQ(std::fesetround(mode), 0);
         const std::int64_t truncated = rt::Trunc(GetParam().value);
-        std::fesetround(FE_TONEAREST);
-        EXPECT_EQ(truncated, GetParam().truncated) << "rounding mode " << mode;
-    }
-}
-
-TEST_P(TruncTable, FloorDownwardInEveryRoundingMode)
-{
-    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-        ASSERT_EQ(std::fesetround(mode), 0);
         const std::int64_t floored = rt::Floor(GetParam().value);
         std::fesetround(FE_TONEAREST);
-        EXPECT_EQ(floored, GetParam().floored) << "rounding mode " << mode;
+        EXPECT_EQ(truncated, GetParam().truncated) << "Trunc, rounding mode " << mode;
+        EXPECT_EQ(floored, GetParam().floored) << "Floor, rounding mode " << mode;
     }
 }
 
