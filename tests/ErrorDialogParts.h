@@ -3,18 +3,17 @@
 
 #pragma once
 
-#include "toolkit/ErrorDialog.h"
-
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QStyle>
 
 // The parts of the error box as a person sees them, found by what they show.
 
-inline tk::ErrorDialog *ShownErrorDialog()
+inline QDialog *ShownErrorDialog()
 {
-    return qobject_cast<tk::ErrorDialog *>(QApplication::activeModalWidget());
+    return qobject_cast<QDialog *>(QApplication::activeModalWidget());
 }
 
 // The label that shows the message, if a label shows it.

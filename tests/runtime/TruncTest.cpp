@@ -118,8 +118,9 @@ template <typename Call> void ExpectInvalid(Call call)
 
 TEST_P(TruncRefused, IsInvalidOperation)
 {
-    ExpectInvalid([this] { rt::Trunc(GetParam().value); });
-    ExpectInvalid([this] { rt::Floor(GetParam().value); });
+    const Extended value = GetParam().value;
+    ExpectInvalid([value] { rt::Trunc(value); });
+    ExpectInvalid([value] { rt::Floor(value); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideInt64, TruncRefused, testing::ValuesIn(kRefused),

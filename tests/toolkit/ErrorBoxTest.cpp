@@ -42,7 +42,7 @@ template <typename Check> bool WhileShown(const QString &message, Check check)
 {
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        tk::ErrorDialog *box = ShownErrorDialog();
+        QDialog *box = ShownErrorDialog();
         if (!box || !QTest::qWaitForWindowExposed(box))
             return;
         shown = true;

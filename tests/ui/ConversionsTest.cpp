@@ -264,7 +264,7 @@ void ConversionsTest::realErrorBoxHasTitleIconAndFullStop()
     qsizetype buttons = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (tk::ErrorDialog *box = ShownErrorDialog()) {
+        if (QDialog *box = ShownErrorDialog()) {
             ++boxes;
             title = box->windowTitle();
             text = MessageLabel(*box)->text();

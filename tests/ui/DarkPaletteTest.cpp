@@ -112,7 +112,7 @@ Contrasts ErrorBoxContrasts()
     Contrasts contrasts;
     QTimer watch; // the box runs its own event loop
     QObject::connect(&watch, &QTimer::timeout, [&contrasts, &watch] {
-        tk::ErrorDialog *box = ShownErrorDialog();
+        QDialog *box = ShownErrorDialog();
         if (!box)
             return;
         watch.stop();
