@@ -21,6 +21,14 @@ const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
+// Character heights of the design: the window font's 11 pixels (8 points at
+// 96 dots per inch), and 13 (10 points) for the distance.
+constexpr int kWindowFontPixels = 11;
+constexpr int kDistanceFontPixels = 13;
+
+// From a group box's left edge to its caption, in the design.
+constexpr int kCaptionIndent = 8;
+
 template <typename Control>
 Control *Place(Control *control, const char *name, QRect geometry, const QString &accessibleName = {})
 {
@@ -58,7 +66,7 @@ tk::TextPanel *NewPanel(QWidget *parent, const char *name, QRect geometry, int b
 
 QGroupBox *NewGroup(QWidget *parent, const char *name, QRect geometry, const QString &caption)
 {
-    auto *group = Place(new tk::GroupBox(caption, parent), name, geometry);
+    auto *group = Place(new tk::GroupBox(caption, kCaptionIndent, parent), name, geometry);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
 }
@@ -74,7 +82,7 @@ void SetBold(QWidget *control, int pixelSize)
 QFont WindowFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    font.setPixelSize(kWindowFontPixels);
     return font;
 }
 
@@ -141,10 +149,10 @@ void TfrmLoc::CreateControls()
     for (QWidget *navy : std::initializer_list<QWidget *>{Label3, Label4, Label5, Label6, pnlLoc, pnlGeoL, pnlGeoB})
         SetTextColour(navy, kNavy);
     for (QWidget *panel : std::initializer_list<QWidget *>{pnlLoc, pnlGeoL, pnlGeoB})
-        SetBold(panel, 11);
+        SetBold(panel, kWindowFontPixels);
     SetTextColour(Label15, kRed);
     SetTextColour(Label14, kRed);
-    SetBold(Label14, 13);
+    SetBold(Label14, kDistanceFontPixels);
     SetTextColour(btnGeoLoc, kBlack);
 
     // An output's accessible name is its value; its caption reaches it as its

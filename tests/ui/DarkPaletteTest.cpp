@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../ErrorDialogParts.h"
 #include "WindowFixture.h"
 
 #include "toolkit/Button.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -112,12 +112,12 @@ Contrasts ErrorBoxContrasts()
     Contrasts contrasts;
     QTimer watch; // the box runs its own event loop
     QObject::connect(&watch, &QTimer::timeout, [&contrasts, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QDialog *box = ShownErrorDialog();
         if (!box)
             return;
         watch.stop();
-        contrasts["message"] = TextContrast(box, box->findChild<QLabel *>("qt_msgbox_label"));
-        contrasts["OK"] = TextContrast(box, box->button(QMessageBox::Ok));
+        contrasts["message"] = TextContrast(box, MessageLabel(*box));
+        contrasts["OK"] = TextContrast(box, Buttons(*box).front());
         box->accept();
     });
     watch.start(10);

@@ -182,9 +182,13 @@ void ScaleFactorTest::groupFramesRunThroughCaptions_data()
 {
     QTest::addColumn<int>("zeroHeight");
     QTest::addColumn<QString>("group");
-    for (int zeroHeight : {13, 16, 20, 26})
+    QTest::addColumn<int>("indent");
+    // The caption stands 8 pixels in where "0" is 13 high: 8 * 16 / 13 = 9.8
+    // rounds to 10, 8 * 20 / 13 = 12.3 to 12.
+    const std::pair<int, int> indents[] = {{13, 8}, {16, 10}, {20, 12}, {26, 16}};
+    for (auto [zeroHeight, indent] : indents)
         for (const char *group : {"gpbGeoLoc", "gpbLocGeo"})
-            QTest::addRow("%s_zero_%d", group, zeroHeight) << zeroHeight << QString::fromLatin1(group);
+            QTest::addRow("%s_zero_%d", group, zeroHeight) << zeroHeight << QString::fromLatin1(group) << indent;
 }
 
 namespace {
@@ -257,6 +261,7 @@ void ScaleFactorTest::groupFramesRunThroughCaptions()
 {
     QFETCH(int, zeroHeight);
     QFETCH(QString, group);
+    QFETCH(int, indent);
     WindowFixture f;
     TfrmLoc w(zeroHeight);
     QVERIFY(Shown(w));
@@ -270,6 +275,9 @@ void ScaleFactorTest::groupFramesRunThroughCaptions()
     const Frame frame = FrameIn(image, clearColumn, clearRow);
     QVERIFY(frame.top >= 0 && frame.bottom > frame.top && frame.left >= 0 && frame.right > frame.left);
     QVERIFY2(frame.gapLeft > frame.left + 1 && frame.gapRight < frame.right, "no caption over the top line");
+    // The gap starts at the indent, give or take a device pixel of rounding.
+    QVERIFY2(std::abs(frame.gapLeft - frame.left - indent * scale_) <= 1,
+             qPrintable(QStringLiteral("gap at %1, frame at %2").arg(frame.gapLeft).arg(frame.left)));
 
     int inkTop = image.height(), inkBottom = -1, inkLeft = image.width(), inkRight = -1;
     for (int y = 0; y < image.height() && y <= 2 * frame.top + 1; ++y)
