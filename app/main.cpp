@@ -13,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Qt gives the window its application's name as class: the same, whatever
+    // name the program was started by, as the menu entry's StartupWMClass.
+    QCoreApplication::setApplicationName(QStringLiteral(LOCATOR_WINDOW_CLASS));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOCATOR_VERSION));
     if (const std::optional<int> answered = AnswerWithoutWindow(argc, argv))
         return *answered;

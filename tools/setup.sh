@@ -24,7 +24,7 @@ deb_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy clang-format
-  xvfb xauth libx11-dev xdotool imagemagick
+  xvfb xauth libx11-dev xdotool x11-utils imagemagick
   at-spi2-core dbus-daemon python3-pyatspi
   desktop-file-utils appstream man-db
   fakeroot lintian

@@ -81,13 +81,14 @@ check_manual() {
   expect_page de 12,3363 51,283
 }
 
-# The window that docks match to the menu entry by its StartupWMClass.
+# Docks match the window to the menu entry by its class, the second string
+# of WM_CLASS, which must be the entry's StartupWMClass to the letter.
 check_window_class() {
-  local class ids
+  local class shown
   class=$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)
   [ -n "$class" ] || fail "the entry names no StartupWMClass"
-  ids=$(xdotool search --onlyvisible --class "^$class\$" 2>/dev/null || true)
-  grep -qx "$window" <<<"$ids" || fail "the window's class is not the entry's StartupWMClass $class"
+  shown=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+  [ "$shown" = "$class" ] || fail "the window's class is '$shown', the entry's StartupWMClass '$class'"
 }
 
 window_origin() {
