@@ -10,8 +10,8 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
+#include "toolkit/TextColours.h"
 #include "toolkit/TextPanel.h"
-#include "ui/TextColours.h"
 
 #include <QImage>
 
@@ -147,13 +147,13 @@ void TfrmLoc::CreateControls()
     Label7 = NewLabel(client, "Label7", {8, 360}, QStringLiteral("Linksklick: Position, Rechtsklick: Locator"));
 
     for (QWidget *navy : std::initializer_list<QWidget *>{Label3, Label4, Label5, Label6, pnlLoc, pnlGeoL, pnlGeoB})
-        SetTextColour(navy, kNavy);
+        tk::SetTextColour(navy, kNavy);
     for (QWidget *panel : std::initializer_list<QWidget *>{pnlLoc, pnlGeoL, pnlGeoB})
         SetBold(panel, kWindowFontPixels);
-    SetTextColour(Label15, kRed);
-    SetTextColour(Label14, kRed);
+    tk::SetTextColour(Label15, kRed);
+    tk::SetTextColour(Label14, kRed);
     SetBold(Label14, kDistanceFontPixels);
-    SetTextColour(btnGeoLoc, kBlack);
+    tk::SetTextColour(btnGeoLoc, kBlack);
 
     // An output's accessible name is its value; its caption reaches it as its
     // label. A screen reader speaks a field's label instead of its name, so

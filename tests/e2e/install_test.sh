@@ -5,10 +5,16 @@
 # leading to the program file, the pictures in the maps folder the program
 # finds from its own place, every icon size and the scalable icon under the
 # entry's icon name, metainfo naming that same entry, and both manual
+<<<<<<< HEAD
 # pages; the entry must pass its validator without a single remark. Then
 # runs the installed command from an empty folder: "Weltkarte" must show the
 # installed world map. The metainfo's validation is the package test's
 # (tests/packaging/deb_test.sh).
+=======
+# pages, whose FILES name the paths of this prefix; the entry must pass its
+# validator without a single remark. The metainfo's validation is the
+# package test's (tests/packaging/deb_test.sh).
+>>>>>>> debian
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
@@ -62,8 +68,13 @@ for size in 32 48 64 128 256; do
 done
 
 expect_file "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
-expect_file "$prefix/share/man/man1/locator.1"
-expect_file "$prefix/share/man/de/man1/locator.1"
+for page in man1/locator.1 de/man1/locator.1; do
+  expect_file "$prefix/share/man/$page"
+  for path in "$prefix/bin/locator" "$prefix/libexec/locator/Locator" "$prefix/share/locator/maps/world.bmp"; do
+    grep -qF "$path" "$stage$prefix/share/man/$page" || fail "$page does not name $path among its files"
+  done
+done
+[ -n "$(key StartupWMClass "$entry")" ] || fail "the entry names no StartupWMClass"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 expect_file "$metainfo"
