@@ -3,19 +3,20 @@
 
 #include "WindowFixture.h"
 
+#include "../BmpWriter.h"
 #include "core/Locator.h"
 #include "runtime/DecimalSeparator.h"
 #include "toolkit/Edit.h"
 #include "ui/SharedState.h"
 
 #include <QDir>
-#include <QImage>
+#include <QFile>
 
 void WritePicture(const QString &name, QColor colour, QSize size)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    picture.save(name, "BMP");
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(SolidBmp(size, colour));
 }
 
 void ZeroSharedState()
