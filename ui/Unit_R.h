@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 namespace tk {
+class Announcer;
 class Button;
 class Edit;
 class Image;
@@ -88,4 +89,7 @@ private:
     void SetTabOrder();
     void ConnectEvents();
     void ReadTypedPosition(bool shifted);
+
+    // Speaks each new result to a screen reader, unseen and never focused.
+    tk::Announcer *announcer_;
 };
