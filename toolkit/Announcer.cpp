@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
+#include <QAccessible>
 #else
 #include <QAccessibleWidget>
 #include <QLabel>
+
+#include <mutex>
 #endif
 
 namespace tk {
@@ -31,6 +33,11 @@ void Announcer::Announce(const QString &message)
 
 namespace {
 
+// X11 coordinates end at 32767: this lies left of and above every screen,
+// wherever the window is. A review of the window reads what is on the
+// screen, and there it reads a notice that holds a label even at 0 x 0.
+constexpr QPoint kOffScreen(-32000, -32000);
+
 class Notification : public QWidget {
 public:
     using QWidget::QWidget;
@@ -47,11 +54,8 @@ QAccessibleInterface *NoticeAccessible(const QString &, QObject *object)
 // factory must be in place before the first notice exists.
 void InstallNoticeFactory()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(NoticeAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(NoticeAccessible); });
 }
 
 } // namespace
@@ -60,7 +64,7 @@ Announcer::Announcer(QWidget *area) : QObject(area)
 {
     InstallNoticeFactory();
     notice_ = new Notification(area);
-    notice_->setGeometry(0, 0, 0, 0);
+    notice_->setGeometry(QRect(kOffScreen, QSize(0, 0)));
     notice_->setFocusPolicy(Qt::NoFocus);
     notice_->hide();
     message_ = new QLabel(notice_);
@@ -68,9 +72,14 @@ Announcer::Announcer(QWidget *area) : QObject(area)
     message_->setGeometry(0, 0, 0, 0);
 }
 
+QWidget *Announcer::Notice() const
+{
+    return notice_;
+}
+
 void Announcer::Announce(const QString &message)
 {
-    if (!notice_->window()->isVisible())
+    if (!notice_->parentWidget()->isVisible())
         return;
     notice_->hide();
     message_->setText(message);

@@ -11,28 +11,29 @@ class QWidget;
 
 namespace tk {
 
-// Has a screen reader speak a message once, politely, without moving the
-// focus: a new result that a sighted user sees at once. Nothing is announced
-// while the window is not on the screen.
+// Has a screen reader speak a message once, politely and without moving the
+// focus: a new result, which a sighted user sees at once. Nothing is
+// announced while the window is not on the screen.
 class Announcer : public QObject {
 public:
-    // area: the window's client area, outside every group box, whose title a
-    // screen reader would speak with the message.
+    // area: the window's client area. A notice inside a group box would be
+    // spoken with the group's title.
     explicit Announcer(QWidget *area);
 
     void Announce(const QString &message);
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-private:
-    QWidget *area_;
-#else
-    // Screen readers of this Qt's time speak no announcement events; they
-    // speak an object with the role of a notification when it is shown. The
-    // notice is that object: unnamed, holding the message in a label, both
-    // 0 x 0 so that nothing is drawn and a review of the window passes it.
-    QWidget *Notice() const { return notice_; }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Screen readers of this Qt's time hear no announcement events, but speak
+    // an object with the role of a notification when it is shown. The notice
+    // is that object: unnamed, 0 x 0 and off the screen, holding the message
+    // in a label, shown again for each message and never focused.
+    QWidget *Notice() const;
+#endif
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QWidget *area_;
+#else
     QWidget *notice_;
     QLabel *message_;
 #endif

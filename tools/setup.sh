@@ -17,7 +17,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy clang-format libclang-rt-14-dev
   xvfb xauth libx11-dev xdotool imagemagick
-  at-spi2-core dbus-daemon python3-pyatspi
+  at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian
   python3 gmt gmt-gshhg-low
