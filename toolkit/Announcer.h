@@ -15,6 +15,8 @@ namespace tk {
 // focus: a new result, which a sighted user sees at once. Nothing is
 // announced while the window is not on the screen.
 class Announcer : public QObject {
+    Q_OBJECT
+
 public:
     // area: the window's client area. A notice inside a group box would be
     // spoken with the group's title.
