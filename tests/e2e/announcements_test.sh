@@ -14,14 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/xserver.sh"
 
-skip() {
-  echo "SKIPPED: no X server can be started here: $1" >&2
-  exit 77
-}
-
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v orca >/dev/null || fail "Orca is not installed (tools/setup.sh test installs it)"
-start_server skip
+start_server_or_skip
 
 # Orca keeps its settings and caches under the home and XDG folders: private
 # ones, so that it starts with its defaults and leaves the user's alone.
