@@ -25,14 +25,6 @@ QStringList Announced()
     return announced;
 }
 
-// The window on the screen and active, as a user meets it.
-bool Shown(TfrmLoc &w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 // Presses the button as a keyboard user does: focus on it, then Space.
 void PressBySpace(tk::Button *button)
 {
@@ -89,7 +81,7 @@ void AnnouncementsTest::commandAnnouncesItsResultOnce()
     QFETCH(QStringList, announced);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     f.type("13", "24", "52", "31");
     w.txtLoc->SetText("JO62QM");
     auto *button = w.findChild<tk::Button *>(control);
@@ -130,7 +122,7 @@ void AnnouncementsTest::failedCommandIsAnnouncedByTheErrorBoxAlone()
     QFETCH(QString, missingMap);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     if (missingMap.isEmpty())
         f.type("13", "", "52", "31");
     else
@@ -148,7 +140,7 @@ void AnnouncementsTest::startUpAnnouncesNothing()
 {
     ClearAccessibilityEvents();
     WindowFixture f;
-    QVERIFY(Shown(f.window()));
+    QVERIFY(f.show());
     QCOMPARE(Announced(), QStringList());
 }
 
@@ -159,7 +151,7 @@ void AnnouncementsTest::noticeIsNeverSeenNorFocused()
 {
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     auto *announcer = w.findChild<tk::Announcer *>();
     QVERIFY(announcer);
     QWidget *notice = announcer->Notice();
