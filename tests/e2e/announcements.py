@@ -22,7 +22,7 @@ import time
 TIMEOUT_SECONDS = 20
 POLL_SECONDS = 0.05
 
-# Where the map area lies in the window, and where a click there lands.
+# The map area's top-left pixel in the window.
 MAP_ORIGIN = (8, 176)
 
 
@@ -84,7 +84,7 @@ class OrcaLog:
         raise Failure(f"Orca's log shows no {what} within {TIMEOUT_SECONDS} s")
 
 
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?([[{].*)?$")
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?([\[{].*)?$")
 FOCUS = re.compile(r"locusOfFocus: (\[.*?\]) activeScript|Changing locusOfFocus from .* to (\[.*?\])\. Notify")
 KEY_DONE = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*)' \(")
 
@@ -287,7 +287,7 @@ def main(program, folder, scratch):
                               "Entfernung zum Heimat -QTH": "155 km"}, "Länge 12:0, Breite 51:0")
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"Orca's log: the last lines of {os.path.join(scratch, 'orca.log')}:", file=sys.stderr)
+        print("the last lines of Orca's log:", file=sys.stderr)
         for line in log.since(max(0, log.mark() - 40)):
             print(f"  {line}", file=sys.stderr)
         return 1
