@@ -91,5 +91,7 @@ private:
     void ReadTypedPosition(bool shifted);
 
     // Speaks each new result to a screen reader, unseen and never focused.
+    // A command announces as its last step, so that the error box alone
+    // tells of a failure, the map's included.
     tk::Announcer *announcer_;
 };
