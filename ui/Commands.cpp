@@ -9,6 +9,7 @@
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberReader.h"
 #include "runtime/NumberWriter.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextPanel.h"
@@ -61,6 +62,7 @@ void TfrmLoc::btnGeoLocClick(QObject *)
     ReadTypedPosition(false);
     pnlLoc->setText(LocatorText(core::GeoToLocator(GeoL, GeoB, LocBuf)));
     RedrawMap();
+    announcer_->Announce(pnlLoc->text());
 }
 
 void TfrmLoc::btnLocGeoClick(QObject *)
@@ -75,6 +77,7 @@ void TfrmLoc::btnLocGeoClick(QObject *)
     pnlGeoL->setText(DegreesAndMinutes(LocL, LocLMin));
     pnlGeoB->setText(DegreesAndMinutes(LocB, LocBMin));
     RedrawMap();
+    announcer_->Announce(QStringLiteral("Länge %1, Breite %2").arg(pnlGeoL->text(), pnlGeoB->text()));
 }
 
 void TfrmLoc::Button2Click(QObject *)
@@ -91,6 +94,7 @@ void TfrmLoc::Button3Click(QObject *)
     Dist = core::DistanceKm(HomeL, HomeB, GeoL, GeoB);
     Dist = static_cast<double>(rt::Trunc(Dist));
     Label14->SetCaption(QString::fromStdString(rt::FloatToStr(Dist)) + QStringLiteral(" km"));
+    announcer_->Announce(Label14->text());
 }
 
 void TfrmLoc::Button4Click(QObject *)

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 namespace tk {
+class Announcer;
 class Button;
 class Edit;
 class Image;
@@ -88,4 +89,9 @@ private:
     void SetTabOrder();
     void ConnectEvents();
     void ReadTypedPosition(bool shifted);
+
+    // Speaks each new result to a screen reader, unseen and never focused.
+    // A command announces as its last step, so that the error box alone
+    // tells of a failure, the map's included.
+    tk::Announcer *announcer_;
 };
