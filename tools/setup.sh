@@ -26,7 +26,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy clang-format
   xvfb xauth libx11-dev xdotool x11-utils imagemagick
-  at-spi2-core dbus-daemon python3-pyatspi
+  at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
   fakeroot lintian
   python3 geographiclib-tools libhamlib-utils

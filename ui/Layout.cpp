@@ -3,6 +3,7 @@
 
 #include "ui/Unit_R.h"
 
+#include "toolkit/Announcer.h"
 #include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/CopyMenu.h"
@@ -165,6 +166,7 @@ void TfrmLoc::CreateControls()
     Label15->setBuddy(Label14);
     for (QLabel *output : std::initializer_list<QLabel *>{pnlLoc, pnlGeoL, pnlGeoB, Label14})
         tk::OfferCopy(output);
+    announcer_ = new tk::Announcer(client);
 }
 
 void TfrmLoc::SetTabOrder()

@@ -4,6 +4,7 @@
 #include "ui/Unit_R.h"
 
 #include "core/Locator.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
@@ -134,12 +135,14 @@ void TfrmLoc::BtnWorldClick(QObject *)
 {
     MapMode = 'W';
     RedrawMap();
+    announcer_->Announce(imgWorld->accessibleDescription());
 }
 
 void TfrmLoc::BtnEuropaClick(QObject *)
 {
     MapMode = 'E';
     RedrawMap();
+    announcer_->Announce(imgWorld->accessibleDescription());
 }
 
 void TfrmLoc::RedrawMap()

@@ -14,13 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/xserver.sh"
 
-skip() {
-  echo "SKIPPED: no X server can be started here: $1" >&2
-  exit 77
-}
-
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-start_server skip
+start_server_or_skip
 
 # The session bus starts the accessibility bus and its registry on demand;
 # nothing of the user's own session may answer instead.

@@ -5,16 +5,10 @@
 # leading to the program file, the pictures in the maps folder the program
 # finds from its own place, every icon size and the scalable icon under the
 # entry's icon name, metainfo naming that same entry, and both manual
-<<<<<<< HEAD
-# pages; the entry must pass its validator without a single remark. Then
-# runs the installed command from an empty folder: "Weltkarte" must show the
-# installed world map. The metainfo's validation is the package test's
-# (tests/packaging/deb_test.sh).
-=======
 # pages, whose FILES name the paths of this prefix; the entry must pass its
-# validator without a single remark. The metainfo's validation is the
-# package test's (tests/packaging/deb_test.sh).
->>>>>>> debian
+# validator without a single remark. Then runs the installed command from an
+# empty folder: "Weltkarte" must show the installed world map. The
+# metainfo's validation is the package test's (tests/packaging/deb_test.sh).
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 

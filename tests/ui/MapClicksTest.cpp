@@ -37,13 +37,6 @@ private slots:
 
 namespace {
 
-bool Shown(TfrmLoc &w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 // Through the window, as the platform delivers them: the press picks the
 // control, the release goes to it wherever it happens. Points are relative
 // to the map.
@@ -101,7 +94,7 @@ void MapClicksTest::leftRelease()
     QFETCH(double, geoB);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     f.type("7", minutes[0], "8", minutes[1]);
     w.txtGeoLM->setFocus();
     Click(w, Qt::LeftButton, at, modifiers);
@@ -141,7 +134,7 @@ void MapClicksTest::rightRelease()
     QFETCH(QList<QPoint>, blackAt);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     f.type("7", "8", "9", "10");
     w.txtGeoB->setFocus();
     Click(w, Qt::RightButton, at, modifiers);
@@ -170,7 +163,7 @@ void MapClicksTest::otherButtonsDoNothing()
     QFETCH(Qt::MouseButton, button);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     // Either conversion would change the state from these.
     f.type("7", "8", "9", "10");
     w.txtLoc->SetText(QStringLiteral("AA00AA"));
@@ -209,7 +202,7 @@ void MapClicksTest::releaseBesideTheMap()
     QFETCH(QString, locator);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     PressAndRelease(w, Qt::LeftButton, {}, press, release);
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
     QCOMPARE_BITS(GeoL, geoL);
@@ -240,7 +233,7 @@ void MapClicksTest::failingClick()
     QFETCH(QString, locator);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     if (worldMissing)
         QVERIFY(QFile::remove(QStringLiteral("world.bmp")));
     w.txtGeoLM->SetText(minutesL);
@@ -256,7 +249,7 @@ void MapClicksTest::europeMapKeepsWorldMapping()
 {
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     w.BtnEuropa->Click();
     Click(w, Qt::LeftButton, {172, 105});
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), QStringList({"-8", "-15"}));

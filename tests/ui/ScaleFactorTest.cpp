@@ -54,13 +54,6 @@ QRect DeviceBlock(QPoint pixel, qreal scale)
     return QRect(QPoint(edge(pixel.x()), edge(pixel.y())), QPoint(edge(pixel.x() + 1) - 1, edge(pixel.y() + 1) - 1));
 }
 
-bool Shown(TfrmLoc &w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 // Press on one device pixel of the map and release on another, as the
 // platform reports them: the device positions divided by the scale.
 void PressAndReleaseDevicePixels(TfrmLoc &w, Qt::MouseButton button, QPoint press, QPoint release, qreal scale)
@@ -86,7 +79,7 @@ void ClickDevicePixel(TfrmLoc &w, Qt::MouseButton button, QPoint device, qreal s
 void ScaleFactorTest::initTestCase()
 {
     WindowFixture f;
-    QVERIFY(Shown(f.window()));
+    QVERIFY(f.show());
     scale_ = f.window().devicePixelRatioF();
     QCOMPARE(scale_, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     // The map starts on a whole device pixel, as the window places it.
@@ -98,7 +91,7 @@ void ScaleFactorTest::initTestCase()
 void ScaleFactorTest::pictureInSharpBlocks()
 {
     WindowFixture f;
-    QVERIFY(Shown(f.window()));
+    QVERIFY(f.show());
     const QImage picture = CodedPicture();
     f.window().imgWorld->SetPicture(picture);
     const QImage shown = f.window().imgWorld->grab().toImage();
@@ -128,7 +121,7 @@ void ScaleFactorTest::clickTakesPixelUnderPointer()
     QFETCH(Qt::MouseButton, button);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     w.imgWorld->SetPicture(CodedPicture());
     const QImage shown = w.imgWorld->grab().toImage();
     const QRect block = DeviceBlock({182, 41}, scale_);
@@ -171,7 +164,7 @@ void ScaleFactorTest::releaseBesideMapTakesPixelUnderPointer()
     QFETCH(QStringList, degrees);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     const QPoint release = DeviceBlock(pixel, scale_).bottomRight();
     PressAndReleaseDevicePixels(w, Qt::LeftButton, DeviceBlock({182, 41}, scale_).topLeft(), release, scale_);
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
@@ -264,7 +257,7 @@ void ScaleFactorTest::groupFramesRunThroughCaptions()
     QFETCH(int, indent);
     WindowFixture f;
     TfrmLoc w(zeroHeight);
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     auto *box = w.findChild<QGroupBox *>(group);
     MarkFrame(box);
     const QImage image = box->grab().toImage();

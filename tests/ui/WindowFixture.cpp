@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 void WritePicture(const QString &name, QColor colour, QSize size)
 {
@@ -42,6 +43,13 @@ WindowFixture::~WindowFixture()
     window_.reset();
     tk::SetErrorSink(previousSink_);
     QDir::setCurrent(previousDirectory_);
+}
+
+bool WindowFixture::show()
+{
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.get());
 }
 
 void WindowFixture::type(const QString &l, const QString &lm, const QString &b, const QString &bm)
