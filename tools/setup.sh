@@ -14,6 +14,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
+  libgeographiclib-dev gettext
 )
 
 deb_packages=(
@@ -28,7 +29,7 @@ test_packages=(
   at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
   fakeroot lintian
-  python3
+  python3 geographiclib-tools libhamlib-utils
 )
 
 maps_packages=(

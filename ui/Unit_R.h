@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/TypedPosition.h"
 #include "toolkit/Form.h"
 
 #include <QGroupBox>
@@ -88,7 +89,7 @@ private:
     void CreateControls();
     void SetTabOrder();
     void ConnectEvents();
-    void ReadTypedPosition(bool shifted);
+    void ReadTypedPosition(core::Reading reading);
 
     // Speaks each new result to a screen reader, unseen and never focused.
     // A command announces as its last step, so that the error box alone
