@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/Output.h"
+#include "../EscapedText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -54,6 +56,11 @@ struct Record {
     bool error;
     const char *expected;
 };
+
+void PrintTo(const Record &row, std::ostream *out)
+{
+    *out << EscapedText(row.expected);
+}
 
 // clang-format off
 const Record kRecords[] = {
