@@ -72,8 +72,8 @@ check_cli_tree() {
   done < <(dpkg-deb -c "$deb" | awk '{ print $6 }')
   [ -x "$root/usr/bin/locator-cli" ] || fail "missing or not executable: /usr/bin/locator-cli"
   [ -f "$root/usr/share/bash-completion/completions/locator-cli" ] || fail "the bash completion is missing"
-  msgunfmt "$root/usr/share/locale/de/LC_MESSAGES/locator-cli.mo" | grep -q '^"Language: de' ||
-    fail "the German catalogue of locator-cli is missing or not German"
+  msgunfmt "$root/usr/share/locale/de/LC_MESSAGES/locator-cli.mo" | grep -q '^msgstr "[^"]' ||
+    fail "the German catalogue of locator-cli is missing or translates nothing"
 }
 
 check_cli_dependencies() {
