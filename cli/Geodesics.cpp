@@ -19,8 +19,8 @@ namespace {
 
 constexpr double kMetresPerKm = 1000;
 constexpr double kIaruKmPerDegree = 111.2;
-// Newton stops once the end lies this close to TO; it halves the distance
-// many times over per step, so a few steps suffice from anywhere it converges.
+// Newton stops once the end lies this close to TO; near the answer each step
+// squares the miss, so three to five steps reach it from the first guess.
 constexpr double kLongPathToleranceMetres = 1e-6;
 constexpr int kLongPathSteps = 30;
 

@@ -99,6 +99,7 @@ CASES = [
     ("batch_dist_mixed_points", ["batch", "dist", "--model", "window"], "12.3363 51.283 2:20 48:52\nJO61EH 12:20 51:17\n", "763\n0\n", "", 0),
     ("batch_dist_from", ["batch", "dist", "--model", "window", "--from", "12.3363 51.283"], "-74 40:43\n-74:30 40:43\n", "6396\n6427\n", "", 0),
     ("batch_dist_from_extra_field", ["batch", "dist", "--from", "JO61EH"], "JO62AA JO63AA\n", "\t\t\t\t\tunexpected field 'JO63AA'\n", E + "line 1: unexpected field 'JO63AA'\n", 1),
+    ("batch_line_too_long_skipped", ["batch", "decode"], "J" * 200000 + "\r\nJO61EH\n", "\t\tline longer than 65536 bytes\n12.333333333333334\t51.291666666666664\n", E + "line 1: line longer than 65536 bytes\n", 1),
     ("batch_empty_input", ["batch", "encode", "-H"], "", "locator\terror\n", "", 0),
     ("usage_no_command", [], "", "", E + "missing command\n" + TRY, 2),
     ("usage_unknown_command", ["convert"], "", "", E + "unknown command 'convert'\n" + TRY, 2),
