@@ -9,10 +9,13 @@ JOBS     ?= $(shell nproc)
 
 .PHONY: setup build run-build run test clean
 
-# What setup installs: what building and running need, or that and the
-# tools of the tests, benchmarks, fuzzing and packaging.
+# What setup installs: what building and running need; that and what
+# building the Debian package needs; all that and the tools of the tests,
+# benchmarks, fuzzing and packaging; or what drawing the maps needs.
 SETUP ?= run
-test bench fuzz fuzz-build deb: SETUP = test
+test bench fuzz fuzz-build: SETUP = test
+deb: SETUP = deb
+maps: SETUP = maps
 
 setup:
 	@tools/setup.sh $(SETUP)
@@ -84,9 +87,9 @@ bench: setup
 	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
 	bench/run $(BENCH)
 
-# make maps  render the map pictures again from the GSHHG data (needs gmt,
+# make maps  render the map pictures again from the GSHHG data (installs gmt,
 #            gmt-gshhg-low); the same data always gives the same bytes
 .PHONY: maps
 
-maps:
+maps: setup
 	python3 tools/mapart/render_maps.py .

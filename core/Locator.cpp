@@ -57,8 +57,9 @@ std::int32_t RoundedMinutes(double coordinate, std::int64_t wholeDegrees)
     return Low32(rt::Floor(fraction * 60 + 0.5L));
 }
 
-// (trunc(coordinate) + origin) + minutes / 60, stored. |wholeDegrees| is at
-// most 2^63 - 1024 for any double that truncates, so the sum stays in 64 bits.
+// (trunc(coordinate) + origin) + minutes / 60, stored. wholeDegrees lies in
+// [-2^63, 2^63 - 1024] for any double that truncates (2^63 - 1024 is the
+// largest double below 2^63), so adding the positive origin stays in 64 bits.
 double CountedFromOrigin(std::int64_t wholeDegrees, std::int64_t origin, std::int32_t minutes)
 {
     return rt::StoreDouble(static_cast<Extended>(wholeDegrees + origin) + static_cast<Extended>(minutes) / 60);

@@ -39,23 +39,11 @@ inline double StoreDouble(Extended value)
 }
 
 // Toward zero; InvalidOperation outside [-2^63, 2^63) and for NaN.
-// The compiler's conversion switches the x87 control word to truncation and
-// back, which stalls the unit, and fisttp, which truncates without that, is
-// above the baseline instruction set; reading the value's bits would stall on
-// the store of the 80-bit value instead. fistp, of the x87's first set,
-// stores the integer the unit's rounding mode gives, at most one away from
-// the truncation and never farther from zero than the next integer: one step
-// back toward zero mends it, in whichever mode is set.
 inline std::int64_t Trunc(Extended value)
 {
     if (!FitsInt64(value))
         RaiseInvalidOperation();
-    std::int64_t rounded = 0;
-    asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
-    const auto whole = static_cast<Extended>(rounded);
-    if (value >= 0)
-        return whole > value ? rounded - 1 : rounded;
-    return whole < value ? rounded + 1 : rounded;
+    return static_cast<std::int64_t>(value);
 }
 
 // Largest integer not above value, by truncation (glibc's floorl saves the

@@ -6,12 +6,13 @@
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Errors.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <cstddef>
+#include <locale.h> // newlocale, POSIX
 #include <optional>
+#include <stdlib.h> // strtold_l, a GNU extension
 #include <string>
+#include <string_view>
 
 namespace rt {
 

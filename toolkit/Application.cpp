@@ -5,7 +5,9 @@
 
 #include "runtime/DecimalSeparator.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace tk {
 
@@ -24,9 +26,18 @@ char SeparatorOf(const QLocale &locale)
     return point == u"," ? ',' : '.';
 }
 
+void InstallQtTranslation(QCoreApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     ReadDecimalSeparator();
+    InstallQtTranslation(*this);
 }
 
 bool Application::event(QEvent *event)

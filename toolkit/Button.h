@@ -22,6 +22,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // QAbstractButton's click() would show the error box and let its caller
+    // carry on, where a press from code passes the error on.
+    using QPushButton::click;
 };
 
 } // namespace tk

@@ -38,7 +38,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    // QLineEdit's own setter would cut the program's text to the length limit.
+    // QLineEdit's own setter would cut the program's text to the length
+    // limit, and its own limit would cut the program's writes too.
+    using QLineEdit::maxLength;
+    using QLineEdit::setMaxLength;
     using QLineEdit::setText;
 
     class LengthLimit;

@@ -5,17 +5,13 @@
 
 #include "runtime/Errors.h"
 #include "toolkit/ApplicationTitle.h"
+#include "toolkit/ErrorDialog.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
-#include <QtMath>
 
 #include <exception>
+#include <utility>
 
 namespace tk {
 
@@ -41,46 +37,9 @@ QRect ScreenArea()
     return screen->availableGeometry();
 }
 
-// A text that, wrapped to the width of the box's text, stands taller than
-// half the screen or holds a word wider than that line scrolls instead.
-void ScrollWhereTooLong(QMessageBox &box, const QString &text, const QRect &screen)
-{
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    // The width QMessageBox lets a wrapped text take, less what the box
-    // needs beside an empty text.
-    const int textWidth = qMin(screen.width() / 2, 500) - box.layout()->totalMinimumSize().width();
-    const int room = screen.height() / 2;
-    const QRect wrapped = box.fontMetrics().boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap, text);
-    if (!label || (wrapped.width() <= textWidth && wrapped.height() <= room))
-        return;
-    auto *area = new QPlainTextEdit(text, &box);
-    area->setReadOnly(true);
-    // Breaking only the words too wide for a line costs seconds for a long one.
-    const bool wordTooWide = wrapped.width() > textWidth;
-    area->setWordWrapMode(wordTooWide ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
-    area->setFrameShape(QFrame::NoFrame);
-    // Set once: the bars would keep what they showed before the text wrapped.
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->viewport()->setBackgroundRole(QPalette::Window);
-    // As tall as the wrapped text, up to the room.
-    const int margin = qCeil(area->document()->documentMargin());
-    const int lineWidth = textWidth - area->verticalScrollBar()->sizeHint().width() - 2 * margin;
-    const int flags = Qt::TextWordWrap | (wordTooWide ? Qt::TextWrapAnywhere : 0);
-    const int needed = box.fontMetrics().boundingRect(QRect(0, 0, lineWidth, 0), flags, text).height() + 2 * margin;
-    area->setFixedSize(textWidth, qMin(needed, room));
-    area->setAccessibleName(text);
-    delete box.layout()->replaceWidget(label, area);
-    label->hide();
-}
-
 void ShowModal(const QString &message)
 {
-    const QString text = Visible(WithFullStop(message));
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    ScrollWhereTooLong(box, text, ScreenArea());
-    box.setText(text);
+    ErrorDialog box(ApplicationTitle(), Visible(WithFullStop(message)), ScreenArea());
     box.exec();
 }
 

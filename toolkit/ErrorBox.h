@@ -13,8 +13,8 @@ namespace tk {
 // character lies above the full stop itself.
 QString WithFullStop(const QString &message);
 
-// Shows the modal error box: critical icon, one OK button, the application
-// title. Tests replace it through the sink.
+// Shows the modal error box (ErrorDialog) under the application title,
+// control characters as their pictures. Tests replace it through the sink.
 void ShowErrorBox(const QString &message);
 
 using ErrorSink = std::function<void(const QString &message)>;

@@ -3,6 +3,7 @@
 
 #include "toolkit/Form.h"
 
+#include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 
 #include <QFontMetrics>
@@ -82,6 +83,8 @@ void Form::ScaleControls(int numerator, int denominator)
         controls[i]->setGeometry(geometries[i]);
         if (auto *label = dynamic_cast<Label *>(controls[i]))
             label->adjustSize();
+        if (auto *group = dynamic_cast<GroupBox *>(controls[i]))
+            group->SetCaptionIndent(MulDiv(group->CaptionIndent(), numerator, denominator));
     }
     client_->setFixedSize(Scaled(QRect(QPoint(), client_->size()), numerator, denominator).size());
 }

@@ -17,7 +17,8 @@ public:
 
     QWidget *Client() const { return client_; }
 
-    // Scales position, size and font of every control by numerator / denominator.
+    // Scales position, size and font of every control, and the caption indent
+    // of a GroupBox, by numerator / denominator.
     void ScaleControls(int numerator, int denominator);
 
     // Grows the extent to what the controls occupy: a substitute font may

@@ -3,30 +3,28 @@
 
 #include "toolkit/GroupBox.h"
 
-#include "toolkit/Form.h"
-
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
 
 namespace tk {
 
-namespace {
+GroupBox::GroupBox(const QString &caption, int captionIndent, QWidget *parent)
+    : QGroupBox(caption, parent), captionIndent_(captionIndent)
+{
+}
 
-// The caption's indent in the design, where "0" is 13 pixels high.
-constexpr int kDesignIndent = 8;
-constexpr int kDesignZeroHeight = 13;
-
-} // namespace
-
-GroupBox::GroupBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+void GroupBox::SetCaptionIndent(int captionIndent)
+{
+    captionIndent_ = captionIndent;
+    update();
+}
 
 // Half a blank either side keeps the line off the caption's first and last letters.
 QRect GroupBox::CaptionRect() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int indent = MulDiv(kDesignIndent, ZeroHeight(font()), kDesignZeroHeight);
-    return {indent, 0, metrics.horizontalAdvance(title() + u' '), metrics.height()};
+    return {captionIndent_, 0, metrics.horizontalAdvance(title() + u' '), metrics.height()};
 }
 
 void GroupBox::paintEvent(QPaintEvent *)

@@ -12,13 +12,20 @@ namespace tk {
 // that frame. Everything else about it is the system's group box.
 class GroupBox : public QGroupBox {
 public:
-    explicit GroupBox(const QString &caption, QWidget *parent = nullptr);
+    // captionIndent: from the frame's left edge to the caption, in pixels;
+    // Form::ScaleControls scales it with the geometry.
+    GroupBox(const QString &caption, int captionIndent, QWidget *parent = nullptr);
+
+    int CaptionIndent() const { return captionIndent_; }
+    void SetCaptionIndent(int captionIndent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QRect CaptionRect() const;
+
+    int captionIndent_;
 };
 
 } // namespace tk

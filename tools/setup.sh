@@ -2,46 +2,75 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of one list: `run` for what building and
-# running need, `test` for those and the tools of the tests, benchmarks,
-# fuzzing and packaging. As a normal user it prints the command to run as
-# root instead.
-#   usage: tools/setup.sh run|test
+# running need; `deb` for those and what building the Debian package needs
+# besides (its Build-Depends without the test-only ones, and the
+# build-essential set that dpkg-buildpackage checks); `test` for all of
+# those and the tools of the tests, benchmarks, fuzzing and packaging;
+# `maps` for what drawing the map pictures again needs. As a normal user it
+# prints the command to run as root instead.
+#   usage: tools/setup.sh run|deb|test|maps
 set -euo pipefail
 
 run_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
   libgeographiclib-dev gettext
 )
 
+deb_packages=(
+  build-essential debhelper dpkg-dev
+)
+
+# The sanitizer and fuzzer run-time follows, for the clang installed.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-tidy clang-format libclang-rt-14-dev
-  xvfb xauth libx11-dev xdotool imagemagick
-  at-spi2-core dbus-daemon python3-pyatspi
+  clang clang-tidy clang-format
+  xvfb xauth libx11-dev xdotool x11-utils imagemagick
+  at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
-  debhelper dpkg-dev fakeroot lintian
+  fakeroot lintian
+  python3 geographiclib-tools libhamlib-utils parallel time
+)
+
+maps_packages=(
   python3 gmt gmt-gshhg-low
-  geographiclib-tools libhamlib-utils parallel time
 )
 
 case ${1:-} in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: tools/setup.sh run|test" >&2; exit 2 ;;
+  deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}") ;;
+  maps) packages=("${maps_packages[@]}") ;;
+  *) echo "usage: tools/setup.sh run|deb|test|maps" >&2; exit 2 ;;
 esac
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Installs those of the named packages that are missing.
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
 
-install=(apt-get install -y --no-install-recommends "${missing[@]}")
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Install them as root:  sudo apt-get update && sudo ${install[*]}" >&2
-  exit 1
+  local install=(apt-get install -y --no-install-recommends "${missing[@]}")
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them as root:  sudo apt-get update && sudo ${install[*]}" >&2
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${install[@]}"
+}
+
+# The run-time package of the clang that `clang` runs, such as libclang-rt-14-dev.
+clang_runtime() {
+  local major
+  major=$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\)\..*/\1/p' | head -n 1)
+  [ -n "$major" ] || { echo "setup: cannot tell the version of clang" >&2; exit 1; }
+  echo "libclang-rt-$major-dev"
+}
+
+install_missing "${packages[@]}"
+if [ "$1" = test ]; then
+  install_missing "$(clang_runtime)"
 fi
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${install[@]}"

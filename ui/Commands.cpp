@@ -7,6 +7,7 @@
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberReader.h"
 #include "runtime/NumberWriter.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextPanel.h"
@@ -45,6 +46,7 @@ void TfrmLoc::btnGeoLocClick(QObject *)
     ReadTypedPosition(core::Reading::AsTyped);
     pnlLoc->setText(LocatorText(core::GeoToLocator(GeoL, GeoB, LocBuf)));
     RedrawMap();
+    announcer_->Announce(pnlLoc->text());
 }
 
 void TfrmLoc::btnLocGeoClick(QObject *)
@@ -59,6 +61,7 @@ void TfrmLoc::btnLocGeoClick(QObject *)
     pnlGeoL->setText(DegreesAndMinutes(LocL, LocLMin));
     pnlGeoB->setText(DegreesAndMinutes(LocB, LocBMin));
     RedrawMap();
+    announcer_->Announce(QStringLiteral("Länge %1, Breite %2").arg(pnlGeoL->text(), pnlGeoB->text()));
 }
 
 void TfrmLoc::Button2Click(QObject *)
@@ -74,6 +77,7 @@ void TfrmLoc::Button3Click(QObject *)
     ReadTypedPosition(core::Reading::ShiftedForDistance);
     Dist = core::WholeKmFromHome(HomeL, HomeB, GeoL, GeoB);
     Label14->SetCaption(QString::fromStdString(rt::FloatToStr(Dist)) + QStringLiteral(" km"));
+    announcer_->Announce(Label14->text());
 }
 
 void TfrmLoc::Button4Click(QObject *)

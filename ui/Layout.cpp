@@ -3,6 +3,7 @@
 
 #include "ui/Unit_R.h"
 
+#include "toolkit/Announcer.h"
 #include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/CopyMenu.h"
@@ -10,8 +11,8 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
+#include "toolkit/TextColours.h"
 #include "toolkit/TextPanel.h"
-#include "ui/TextColours.h"
 
 #include <QImage>
 
@@ -20,6 +21,14 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+
+// Character heights of the design: the window font's 11 pixels (8 points at
+// 96 dots per inch), and 13 (10 points) for the distance.
+constexpr int kWindowFontPixels = 11;
+constexpr int kDistanceFontPixels = 13;
+
+// From a group box's left edge to its caption, in the design.
+constexpr int kCaptionIndent = 8;
 
 template <typename Control>
 Control *Place(Control *control, const char *name, QRect geometry, const QString &accessibleName = {})
@@ -58,7 +67,7 @@ tk::TextPanel *NewPanel(QWidget *parent, const char *name, QRect geometry, int b
 
 QGroupBox *NewGroup(QWidget *parent, const char *name, QRect geometry, const QString &caption)
 {
-    auto *group = Place(new tk::GroupBox(caption, parent), name, geometry);
+    auto *group = Place(new tk::GroupBox(caption, kCaptionIndent, parent), name, geometry);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
 }
@@ -74,7 +83,7 @@ void SetBold(QWidget *control, int pixelSize)
 QFont WindowFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    font.setPixelSize(kWindowFontPixels);
     return font;
 }
 
@@ -139,13 +148,13 @@ void TfrmLoc::CreateControls()
     Label7 = NewLabel(client, "Label7", {8, 360}, QStringLiteral("Linksklick: Position, Rechtsklick: Locator"));
 
     for (QWidget *navy : std::initializer_list<QWidget *>{Label3, Label4, Label5, Label6, pnlLoc, pnlGeoL, pnlGeoB})
-        SetTextColour(navy, kNavy);
+        tk::SetTextColour(navy, kNavy);
     for (QWidget *panel : std::initializer_list<QWidget *>{pnlLoc, pnlGeoL, pnlGeoB})
-        SetBold(panel, 11);
-    SetTextColour(Label15, kRed);
-    SetTextColour(Label14, kRed);
-    SetBold(Label14, 13);
-    SetTextColour(btnGeoLoc, kBlack);
+        SetBold(panel, kWindowFontPixels);
+    tk::SetTextColour(Label15, kRed);
+    tk::SetTextColour(Label14, kRed);
+    SetBold(Label14, kDistanceFontPixels);
+    tk::SetTextColour(btnGeoLoc, kBlack);
 
     // An output's accessible name is its value; its caption reaches it as its
     // label. A screen reader speaks a field's label instead of its name, so
@@ -157,6 +166,7 @@ void TfrmLoc::CreateControls()
     Label15->setBuddy(Label14);
     for (QLabel *output : std::initializer_list<QLabel *>{pnlLoc, pnlGeoL, pnlGeoB, Label14})
         tk::OfferCopy(output);
+    announcer_ = new tk::Announcer(client);
 }
 
 void TfrmLoc::SetTabOrder()

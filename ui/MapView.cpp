@@ -4,13 +4,14 @@
 #include "ui/Unit_R.h"
 
 #include "core/Locator.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
 #include "ui/SharedState.h"
 #include "ui/Texts.h"
 
-#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -32,8 +33,8 @@ constexpr int kArm = 3;
 constexpr Stroke kFallingDiagonal{{kArm, kArm}, {-kArm, -kArm}};
 constexpr Stroke kRisingDiagonal{{kArm, -kArm}, {-kArm, kArm}};
 
-// The Europe map's cross starts its first stroke further right, as its
-// markers have always been drawn, so that stroke is longer and flatter.
+// On the Europe map the cross's first stroke starts 7 pixels right of the
+// reference pixel instead of 3: it is longer and flatter than the second.
 constexpr int kEuropeFirstStrokeStart = 7;
 constexpr Stroke kEuropeFirstStroke{{kEuropeFirstStrokeStart, kArm}, kFallingDiagonal.to};
 
@@ -56,8 +57,18 @@ struct MapKind {
 };
 
 constexpr MapKind kMaps[] = {
-    {'W', "world.bmp", "Weltkarte", {0, 1, 180}, {0, 1, 90}, {kFallingDiagonal, kRisingDiagonal}},
-    {'E', "europa.bmp", "Europakarte", {0, 6.4, 108}, {51, 7.2, 98}, {kEuropeFirstStroke, kRisingDiagonal}},
+    {.mode = 'W',
+     .file = "world.bmp",
+     .description = "Weltkarte",
+     .columns = {.atDegrees = 0, .pixelsPerDegree = 1, .pixel = 180},
+     .rows = {.atDegrees = 0, .pixelsPerDegree = 1, .pixel = 90},
+     .strokes = {kFallingDiagonal, kRisingDiagonal}},
+    {.mode = 'E',
+     .file = "europa.bmp",
+     .description = "Europakarte",
+     .columns = {.atDegrees = 0, .pixelsPerDegree = 6.4, .pixel = 108},
+     .rows = {.atDegrees = 51, .pixelsPerDegree = 7.2, .pixel = 98},
+     .strokes = {kEuropeFirstStroke, kRisingDiagonal}},
 };
 
 const MapKind *MapFor(char mode)
@@ -85,8 +96,10 @@ struct Pixel {
     std::int64_t x, y;
 };
 
-// A stroke is at most ten pixels long: one that starts far off the picture
-// cannot touch it, and its coordinates need not fit the painter's range.
+// A stroke ends at most ten pixels from its start along either axis (the
+// Europe map's first stroke runs 10 across and 6 down), and the pen is 2
+// wide: one that starts far off the picture cannot touch it, and its
+// coordinates need not fit the painter's range.
 bool CanTouch(const QImage &picture, Pixel start)
 {
     constexpr int kMargin = 16;
@@ -122,12 +135,14 @@ void TfrmLoc::BtnWorldClick(QObject *)
 {
     MapMode = 'W';
     RedrawMap();
+    announcer_->Announce(imgWorld->accessibleDescription());
 }
 
 void TfrmLoc::BtnEuropaClick(QObject *)
 {
     MapMode = 'E';
     RedrawMap();
+    announcer_->Announce(imgWorld->accessibleDescription());
 }
 
 void TfrmLoc::RedrawMap()

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 namespace tk {
+class Announcer;
 class Button;
 class Edit;
 class Image;
@@ -89,4 +90,9 @@ private:
     void SetTabOrder();
     void ConnectEvents();
     void ReadTypedPosition(core::Reading reading);
+
+    // Speaks each new result to a screen reader, unseen and never focused.
+    // A command announces as its last step, so that the error box alone
+    // tells of a failure, the map's included.
+    tk::Announcer *announcer_;
 };

@@ -25,12 +25,11 @@ void MapsFolderTest::installedBesideProgram_data()
 {
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("maps");
-    QTest::newRow("system") << "/usr/libexec/locator"
-                            << "/usr/share/locator/maps";
-    QTest::newRow("local") << "/usr/local/libexec/locator"
-                           << "/usr/local/share/locator/maps";
-    QTest::newRow("staged") << "/tmp/root/usr/libexec/locator/"
-                            << "/tmp/root/usr/share/locator/maps";
+    // clang-format off
+    QTest::newRow("system") << "/usr/libexec/locator" << "/usr/share/locator/maps";
+    QTest::newRow("local") << "/usr/local/libexec/locator" << "/usr/local/share/locator/maps";
+    QTest::newRow("staged") << "/tmp/root/usr/libexec/locator/" << "/tmp/root/usr/share/locator/maps";
+    // clang-format on
 }
 
 void MapsFolderTest::installedBesideProgram()

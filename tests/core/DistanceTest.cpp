@@ -5,10 +5,20 @@
 #include "core/HomePosition.h"
 
 #include "../DistanceRows.h"
+#include "../EscapedText.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+
+// Beside the row's type, where GoogleTest looks for it.
+void PrintTo(const DistanceRow &row, std::ostream *out)
+{
+    for (const char *field : row.fields)
+        *out << EscapedText(field) << " ";
+    *out << "-> " << EscapedText(row.shown);
+}
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "core/Locator.h"
 #include "runtime/CheckedMath.h"
 
+#include "../EscapedText.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -22,7 +24,7 @@ struct Decoded {
 
 void PrintTo(const Decoded &row, std::ostream *out)
 {
-    *out << '"' << row.locator << "\" -> " << row.longitude << ", " << row.latitude;
+    *out << EscapedText(row.locator) << " -> " << row.longitude << ", " << row.latitude;
 }
 
 // Compared bit for bit: the last digit is what extended precision gives.

@@ -5,6 +5,8 @@
 #include "runtime/CheckedMath.h"
 #include "runtime/Errors.h"
 
+#include "../EscapedText.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +33,7 @@ struct Encoded {
 
 void PrintTo(const Encoded &row, std::ostream *out)
 {
-    *out << row.longitude << ", " << row.latitude << " -> " << testing::PrintToString(std::string(row.expected));
+    *out << row.longitude << ", " << row.latitude << " -> " << EscapedText(row.expected);
 }
 
 const Encoded kEncoded[] = {

@@ -5,8 +5,10 @@
 
 Starts the program on the current X display and D-Bus session, finds every
 control on the AT-SPI bus, converts a position by pressing the button through
-its action, and reads the error box of an empty field.
-    usage: accessibility_tree.py LOCATOR FOLDER
+its action, and reads the error box of an empty field. Given check names,
+only those run, in that order; world_map, not among the default ones,
+presses "Weltkarte" and expects the world map, not an error box.
+    usage: accessibility_tree.py LOCATOR FOLDER [CHECK...]
 """
 import os
 import subprocess
@@ -171,10 +173,14 @@ def check_conversion(window, changes):
     print("conversion: the locator output reads JO62QM after the press, and the bus announced it")
 
 
+def error_box(app, window):
+    return top_level(app, lambda node: node.name == "Locator" and node != window)
+
+
 def check_error_box(app, window):
     type_into(edit_named(window, "Breite, Minuten"), "")
     press(button_named(window, "Umrechnen in Locator"))
-    box = wait_for("the error box", lambda: top_level(app, lambda node: node.name == "Locator" and node != window))
+    box = wait_for("the error box", lambda: error_box(app, window))
     message = "'' ist kein gültiger Gleitkommawert."
     texts = [node.name for node in descendants(box)]
     expect(message in texts, f"the error box does not read {message!r}: {texts}")
@@ -182,7 +188,17 @@ def check_error_box(app, window):
     print(f"error box: reads {message!r}")
 
 
-def main(program, folder):
+def check_world_map(app, window):
+    press(button_named(window, "Weltkarte"))
+    map_area = next(node for node in descendants(window) if node.name == "Karte")
+    wait_for("the world map or an error box", lambda: map_area.description == "Weltkarte" or error_box(app, window))
+    box = error_box(app, window)
+    if box is not None:
+        raise Failure(f"no world map but an error box: {[node.name for node in descendants(box)]}")
+    print("world map: shown after the press")
+
+
+def main(program, folder, names):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([os.path.abspath(program)], cwd=folder, env=environment)
     try:
@@ -190,9 +206,14 @@ def main(program, folder):
         window = wait_for("the window 'Locator'", lambda: top_level(app, lambda node: node.name == "Locator"))
         wait_for("the start-up locator", lambda: any(n.name == "JJ00AA" for n in with_role(window, pyatspi.ROLE_LABEL)))
         changes = NameChanges()
-        check_names(window)
-        check_conversion(window, changes)
-        check_error_box(app, window)
+        checks = {
+            "names": lambda: check_names(window),
+            "conversion": lambda: check_conversion(window, changes),
+            "error_box": lambda: check_error_box(app, window),
+            "world_map": lambda: check_world_map(app, window),
+        }
+        for name in names or ["names", "conversion", "error_box"]:
+            checks[name]()
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
@@ -203,4 +224,4 @@ def main(program, folder):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3:]))

@@ -5,14 +5,17 @@
 # leading to the program file, the pictures in the maps folder the program
 # finds from its own place, every icon size and the scalable icon under the
 # entry's icon name, metainfo naming that same entry, both manual pages,
-# and locator-cli with its manual pages, completion and German catalogue;
-# the entry must pass its validator without a single remark. The
+# whose FILES name the paths of this prefix, and locator-cli with its manual
+# pages, completion and German catalogue; the entry must pass its validator
+# without a single remark. Then runs the installed command from an empty
+# folder: "Weltkarte" must show the installed world map. The
 # metainfo's validation is the package test's (tests/packaging/deb_test.sh).
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
 cmake=$1
 build=$2
+here=$(cd "$(dirname "$0")" && pwd)
 prefix=/opt/locator-test
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -60,8 +63,13 @@ for size in 32 48 64 128 256; do
 done
 
 expect_file "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
-expect_file "$prefix/share/man/man1/locator.1"
-expect_file "$prefix/share/man/de/man1/locator.1"
+for page in man1/locator.1 de/man1/locator.1; do
+  expect_file "$prefix/share/man/$page"
+  for path in "$prefix/bin/locator" "$prefix/libexec/locator/Locator" "$prefix/share/locator/maps/world.bmp"; do
+    grep -qF "$path" "$stage$prefix/share/man/$page" || fail "$page does not name $path among its files"
+  done
+done
+[ -n "$(key StartupWMClass "$entry")" ] || fail "the entry names no StartupWMClass"
 [ -x "$stage$prefix/bin/locator-cli" ] || fail "missing or not executable: $prefix/bin/locator-cli"
 expect_file "$prefix/share/man/man1/locator-cli.1"
 expect_file "$prefix/share/man/de/man1/locator-cli.1"
@@ -76,5 +84,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$stage$metai
 
 remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+
+mkdir "$stage/empty"
+"$here/accessibility_test.sh" "$stage$prefix/bin/locator" "$stage/empty" world_map ||
+  fail "the installed command, run from an empty folder, does not show the installed world map"
 
 exit $((failures > 0))

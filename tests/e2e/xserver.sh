@@ -45,6 +45,18 @@ start_server() {
   export QT_QPA_PLATFORM=xcb
 }
 
+# For the tests that skip where no X server can be started: they exit 77,
+# which CTest reports as skipped.
+start_server_or_skip() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  start_server skip
+}
+
+skip() {
+  echo "SKIPPED: no X server can be started here: $1" >&2
+  exit 77
+}
+
 # Waits for the program to end after a close request; it must end cleanly.
 await_end() {
   local seconds=$1

@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a packager and a user would: lintian finds
 # neither an error nor a warning; unpacked into a scratch root, the tree has
-# the command and nothing under /usr/local; the desktop entry, the metainfo
-# and both manual pages pass their checkers; and the command started from /
-# shows its window, on which both map buttons load the installed maps
-# without an error box, while a world.bmp in the working folder wins.
+# the command, the sources of the maps its licence names, and nothing under
+# /usr/local, and the package depends on Qt's translations; the desktop
+# entry, the metainfo with its German text and both manual pages pass their
+# checkers, and each page names every button and the default home; and the
+# command started from / shows its window, whose class is the entry's
+# StartupWMClass, on which both map buttons load the installed maps without
+# an error box, while a world.bmp in the working folder wins.
 # The same for the package of locator-cli: lintian, its manual pages and
 # German messages, no Qt among its dependencies, and one request of each
 # kind answered from /.
@@ -36,6 +39,8 @@ check_tree() {
   [ "$(readlink -f "$root/usr/bin/locator")" = "$root/usr/libexec/locator/Locator" ] ||
     fail "/usr/bin/locator does not lead to /usr/libexec/locator/Locator"
   [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"
+  [ -f "$root/usr/share/doc/locator/SOURCES.md" ] || fail "the copyright names SOURCES.md, which is not shipped"
+  dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
 }
 
 # AppStream's remarks that only a web address of the project would silence,
@@ -51,6 +56,20 @@ check_metadata() {
     fail "appstreamcli: $remarks"
   remarks=$(grep -E '^[EWIP]: ' <<<"$remarks" | grep -Ev "$known_remark" || true)
   [ -z "$remarks" ] || fail "appstreamcli: $remarks"
+  grep -q '<summary xml:lang="de">' "$root"/usr/share/metainfo/*.metainfo.xml &&
+    grep -q '<p xml:lang="de">' "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo has no German text"
+}
+
+buttons=(Umrechnen Übernehmen Entfernung QTH-Standort-Übernahme Weltkarte Europakarte)
+
+# The page as man shows it, one paragraph a line.
+#   expect_page LANGUAGE HOME_LONGITUDE HOME_LATITUDE
+expect_page() {
+  local shown word
+  shown=$(LC_ALL=C.UTF-8 LANGUAGE=$1 MANWIDTH=1000 MANPATH=$root/usr/share/man man -L "$1" locator)
+  for word in "${buttons[@]}" "$2" "$3" 'wwl(1)'; do
+    grep -qF "$word" <<<"$shown" || fail "man -L $1 locator does not name $word"
+  done
 }
 
 # Both pages of a command render without a warning, and man finds each.
@@ -106,12 +125,23 @@ check_cli_requests() {
     $'JO62QM FN20XR\n13.4 52.5 -74 40.7\n' -- batch dist --precision 3
 }
 
+# Docks match the window to the menu entry by its class, the second string
+# of WM_CLASS, which must be the entry's StartupWMClass to the letter.
+check_window_class() {
+  local class shown
+  class=$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)
+  [ -n "$class" ] || fail "the entry names no StartupWMClass"
+  shown=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+  [ "$shown" = "$class" ] || fail "the window's class is '$shown', the entry's StartupWMClass '$class'"
+}
+
 window_origin() {
   local id
   id=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '^Locator$' | head -n 1) ||
     fail "no window titled Locator appeared"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   origin=("$X" "$Y")
+  window=$id
   # Mapped is not yet drawn: a click before the first paint may go astray.
   sleep 1
 }
@@ -152,6 +182,8 @@ check_lintian "$cli_deb"
 check_tree
 check_metadata
 check_manual locator Maidenhead BESCHREIBUNG
+expect_page en 12.3363 51.283
+expect_page de 12,3363 51,283
 check_cli_tree
 check_cli_dependencies
 check_manual locator-cli 'EXIT STATUS' EXIT-STATUS
@@ -159,6 +191,7 @@ check_cli_requests
 start_server
 
 start_in /
+check_window_class
 press "${world_button[@]}"
 expect_map "$root/usr/share/locator/maps/world.bmp"
 press "${europe_button[@]}"

@@ -60,32 +60,6 @@ TEST(StoreDouble, NotANumberIsInvalid)
     EXPECT_EQ(destination, 7);
 }
 
-TEST(Trunc, TowardZeroWithinInt64)
-{
-    EXPECT_EQ(rt::Trunc(2.9L), 2);
-    EXPECT_EQ(rt::Trunc(-0.5L), 0);
-    EXPECT_EQ(rt::Trunc(-3.2L), -3);
-    EXPECT_EQ(rt::Trunc(-0x1p63L), INT64_MIN);
-    EXPECT_EQ(rt::Trunc(0x1p63L - 1), INT64_MAX);
-}
-
-TEST(Trunc, OutsideInt64IsInvalid)
-{
-    for (Extended value : {0x1p63L, -0x1p63L - 1, kInfinity, kNaN}) {
-        SCOPED_TRACE(static_cast<double>(value));
-        ExpectRaises<rt::InvalidOperation>([value] { rt::Trunc(value); }, kInvalid);
-    }
-}
-
-TEST(Floor, DownwardOnBothSides)
-{
-    EXPECT_EQ(rt::Floor(-29.5L + 0.5L), -29);
-    EXPECT_EQ(rt::Floor(-0.25L), -1);
-    EXPECT_EQ(rt::Floor(60.2L), 60);
-    EXPECT_EQ(rt::Floor(-60.0L), -60);
-    EXPECT_THROW(rt::Floor(0x1p64L), rt::InvalidOperation);
-}
-
 TEST(Round, HalfToEven)
 {
     EXPECT_EQ(rt::Round(22.5L), 22);

@@ -5,11 +5,14 @@
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Errors.h"
 
+#include "../EscapedText.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 
 using rt::Extended;
 
@@ -24,7 +27,7 @@ struct Accepted {
 
 void PrintTo(const Accepted &row, std::ostream *out)
 {
-    *out << '"' << row.text << "\" with '" << row.separator << "'";
+    *out << EscapedText(row.text) << " with '" << row.separator << "'";
 }
 
 const Accepted kAccepted[] = {
@@ -67,7 +70,7 @@ struct Refused {
 
 void PrintTo(const Refused &row, std::ostream *out)
 {
-    *out << '"' << row.text << "\" with '" << row.separator << "'";
+    *out << EscapedText(row.text) << " with '" << row.separator << "'";
 }
 
 const Refused kRefused[] = {

@@ -3,9 +3,12 @@
 
 #include "runtime/NumberWriter.h"
 
+#include "../EscapedText.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -17,7 +20,7 @@ struct Written {
 
 void PrintTo(const Written &row, std::ostream *out)
 {
-    *out << '"' << row.expected << '"';
+    *out << EscapedText(row.expected);
 }
 
 const Written kWritten[] = {

@@ -20,32 +20,42 @@ namespace {
 
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 
+// Floor shares Trunc's range and is checked on the same values.
 struct Truncated {
     const char *name;
     Extended value;
-    std::int64_t expected;
+    std::int64_t truncated;
+    std::int64_t floored;
 };
 
 const Truncated kTruncated[] = {
-    {"positive_zero", 0.0L, 0},
-    {"negative_zero", -0.0L, 0},
-    {"smallest_denormal", std::numeric_limits<Extended>::denorm_min(), 0},
-    {"negative_denormal", -std::numeric_limits<Extended>::denorm_min(), 0},
-    {"largest_denormal", std::numeric_limits<Extended>::min() - std::numeric_limits<Extended>::denorm_min(), 0},
-    {"smallest_normal", std::numeric_limits<Extended>::min(), 0},
-    {"half", 0.5L, 0},
-    {"negative_half", -0.5L, 0},
-    {"just_below_one", 1.0L - 0x1p-64L, 0},
-    {"one", 1.0L, 1},
-    {"negative_one", -1.0L, -1},
-    {"just_below_negative_two", -2.0L + 0x1p-62L, -1},
-    {"fraction", 2.9L, 2},
-    {"negative_fraction", -3.2L, -3},
-    {"below_two_to_the_62", 0x1p62L - 0.5L, (std::int64_t{1} << 62) - 1},
-    {"two_to_the_62", 0x1p62L, std::int64_t{1} << 62},
-    {"largest_below_two_to_the_63", 0x1p63L - 1, INT64_MAX},
-    {"negative_largest_below_two_to_the_63", -0x1p63L + 1, INT64_MIN + 1},
-    {"negative_two_to_the_63", -0x1p63L, INT64_MIN},
+    {"positive_zero", 0.0L, 0, 0},
+    {"negative_zero", -0.0L, 0, 0},
+    {"smallest_denormal", std::numeric_limits<Extended>::denorm_min(), 0, 0},
+    {"negative_denormal", -std::numeric_limits<Extended>::denorm_min(), 0, -1},
+    {"largest_denormal", std::numeric_limits<Extended>::min() - std::numeric_limits<Extended>::denorm_min(), 0, 0},
+    {"smallest_normal", std::numeric_limits<Extended>::min(), 0, 0},
+    {"half", 0.5L, 0, 0},
+    {"negative_half", -0.5L, 0, -1},
+    {"negative_quarter", -0.25L, 0, -1},
+    {"just_below_one", 1.0L - 0x1p-64L, 0, 0},
+    {"one", 1.0L, 1, 1},
+    {"negative_one", -1.0L, -1, -1},
+    {"just_below_negative_two", -2.0L + 0x1p-62L, -1, -2},
+    {"fraction", 2.9L, 2, 2},
+    {"negative_fraction", -3.2L, -3, -4},
+    {"negative_whole_sum", -29.5L + 0.5L, -29, -29},
+    {"sixty_and_a_fifth", 60.2L, 60, 60},
+    {"negative_sixty", -60.0L, -60, -60},
+    {"below_two_to_the_62", 0x1p62L - 0.5L, (std::int64_t{1} << 62) - 1, (std::int64_t{1} << 62) - 1},
+    {"two_to_the_62", 0x1p62L, std::int64_t{1} << 62, std::int64_t{1} << 62},
+    // The largest value below 2^63: rounding it to nearest or upward gives 2^63, which does not fit.
+    {"largest_below_two_to_the_63", 0x1p63L - 0.5L, INT64_MAX, INT64_MAX},
+    {"two_to_the_63_less_one", 0x1p63L - 1, INT64_MAX, INT64_MAX},
+    {"two_to_the_63_less_one_and_a_half", 0x1p63L - 1.5L, INT64_MAX - 1, INT64_MAX - 1},
+    {"negative_two_to_the_63_plus_half", -0x1p63L + 0.5L, INT64_MIN + 1, INT64_MIN},
+    {"negative_two_to_the_63_plus_one", -0x1p63L + 1, INT64_MIN + 1, INT64_MIN + 1},
+    {"negative_two_to_the_63", -0x1p63L, INT64_MIN, INT64_MIN},
 };
 
 void PrintTo(const Truncated &row, std::ostream *out)
@@ -55,20 +65,17 @@ void PrintTo(const Truncated &row, std::ostream *out)
 
 class TruncTable : public testing::TestWithParam<Truncated> {};
 
-TEST_P(TruncTable, TowardZero)
+// The rounding mode, which the program leaves at its default, must not show
+// in the result.
+TEST_P(TruncTable, TowardZeroAndDownwardInEveryRoundingMode)
 {
-    EXPECT_EQ(rt::Trunc(GetParam().value), GetParam().expected);
-}
-
-// The unit's rounding mode, which the program leaves at its default, must not
-// show in the result.
-TEST_P(TruncTable, TowardZeroInEveryRoundingMode)
-{
-    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         ASSERT_EQ(std::fesetround(mode), 0);
         const std::int64_t truncated = rt::Trunc(GetParam().value);
+        const std::int64_t floored = rt::Floor(GetParam().value);
         std::fesetround(FE_TONEAREST);
-        EXPECT_EQ(truncated, GetParam().expected) << "rounding mode " << mode;
+        EXPECT_EQ(truncated, GetParam().truncated) << "Trunc, rounding mode " << mode;
+        EXPECT_EQ(floored, GetParam().floored) << "Floor, rounding mode " << mode;
     }
 }
 
@@ -83,6 +90,7 @@ struct Refused {
 const Refused kRefused[] = {
     {"two_to_the_63", 0x1p63L},
     {"below_negative_two_to_the_63", -0x1p63L - 1},
+    {"two_to_the_64", 0x1p64L},
     {"largest", std::numeric_limits<Extended>::max()},
     {"positive_infinity", kInfinity},
     {"negative_infinity", -kInfinity},
@@ -97,9 +105,22 @@ void PrintTo(const Refused &row, std::ostream *out)
 
 class TruncRefused : public testing::TestWithParam<Refused> {};
 
+// Fails unless the call raises InvalidOperation with its German message.
+template <typename Call> void ExpectInvalid(Call call)
+{
+    try {
+        call();
+        ADD_FAILURE() << "nothing raised";
+    } catch (const rt::InvalidOperation &error) {
+        EXPECT_STREQ(error.what(), "Ungültige Gleitkommaoperation");
+    }
+}
+
 TEST_P(TruncRefused, IsInvalidOperation)
 {
-    EXPECT_THROW(rt::Trunc(GetParam().value), rt::InvalidOperation);
+    const Extended value = GetParam().value;
+    ExpectInvalid([value] { rt::Trunc(value); });
+    ExpectInvalid([value] { rt::Floor(value); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideInt64, TruncRefused, testing::ValuesIn(kRefused),

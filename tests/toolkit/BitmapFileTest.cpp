@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/BitmapFile.h"
+#include "../BmpWriter.h"
 #include "runtime/Errors.h"
 #include "toolkit/BitmapHeaders.h"
-#include "toolkit/Image.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,64 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray Bitmap(QSize size, QColor colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
-}
-
-// A small BMP writer of its own, field by field, so that the files under
-// test do not come from the code that reads them.
-enum Compression : quint32 { kUncompressed = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
-
-QByteArray Le(quint32 value, int bytes)
-{
-    QByteArray field(bytes, '\0');
-    for (int i = 0; i < bytes; ++i)
-        field[i] = char(value >> (8 * i) & 0xFF);
-    return field;
-}
-
-const QByteArray kRgbMasks = Le(0x00FF0000, 4) + Le(0x0000FF00, 4) + Le(0x000000FF, 4);
-
-struct Header {
-    quint32 size = 40;
-    qint32 width = 2;
-    qint32 height = 2;
-    quint16 bitsPerPixel = 32;
-    quint32 compression = kUncompressed;
-};
-
-QByteArray InfoHeader(const Header &header, quint32 coloursUsed)
-{
-    if (header.size == 12)
-        return Le(12, 4) + Le(quint16(header.width), 2) + Le(quint16(header.height), 2) + Le(1, 2) +
-               Le(header.bitsPerPixel, 2);
-    QByteArray info = Le(header.size, 4) + Le(header.width, 4) + Le(header.height, 4) + Le(1, 2) +
-                      Le(header.bitsPerPixel, 2) + Le(header.compression, 4) + Le(0, 4) + Le(2835, 4) + Le(2835, 4) +
-                      Le(coloursUsed, 4) + Le(0, 4);
-    if (header.size > 40 && header.compression == kBitFields)
-        info += kRgbMasks;
-    return info.leftJustified(header.size, '\0');
-}
-
-// The masks of bit fields follow a 40-byte header; longer ones hold them.
-// Colours are four bytes each, as every header but the 12-byte one has them.
-QByteArray BmpFile(const Header &header, const QByteArray &colours, const QByteArray &pixels)
-{
-    QByteArray tables = colours;
-    if (header.size == 40 && header.compression == kBitFields)
-        tables.prepend(kRgbMasks);
-    const QByteArray info = InfoHeader(header, colours.size() / 4);
-    const quint32 offset = 14 + info.size() + tables.size();
-    return "BM" + Le(offset + pixels.size(), 4) + Le(0, 4) + Le(offset, 4) + info + tables + pixels;
-}
 
 void SetPixelOffset(QByteArray &file, quint32 offset)
 {
@@ -97,6 +38,17 @@ QByteArray RunLengths64()
 }
 
 const QByteArray kBlackRedGreen = QByteArray::fromHex("00000000 0000ff00 00ff0000");
+
+// All 256 colours of eight bits at three bytes each, as the 12-byte header
+// has them: black but for red at 1 and green at 255, the table's last.
+QByteArray CoreColours256()
+{
+    constexpr qsizetype kBytes = 3;
+    QByteArray colours(256 * kBytes, '\0');
+    colours.replace(1 * kBytes, kBytes, QByteArray::fromHex("0000ff"));
+    colours.replace(255 * kBytes, kBytes, QByteArray::fromHex("00ff00"));
+    return colours;
+}
 
 // 360 x 180, top down: a red first row over blue ones.
 QByteArray TopDown360(qsizetype cutBy)
@@ -151,8 +103,6 @@ private slots:
     void missingFileNamesFullPathAndReason();
     void notARegularFileNeverBlocks_data();
     void notARegularFileNeverBlocks();
-    void failedLoadKeepsPicture();
-    void penIsSolidAndCopied();
 
 private:
     QTemporaryDir directory_;
@@ -175,7 +125,7 @@ void BitmapFileTest::init()
 
 void BitmapFileTest::readsTwentyFourBitPicture()
 {
-    Write("map.bmp", Bitmap({360, 180}, QColor(10, 20, 30)));
+    Write("map.bmp", SolidBmp({360, 180}, QColor(10, 20, 30)));
     const QImage picture = tk::ReadBitmapFile("map.bmp");
     QCOMPARE(picture.size(), QSize(360, 180));
     QCOMPARE(picture.pixelColor(359, 179), QColor(10, 20, 30));
@@ -189,17 +139,14 @@ void BitmapFileTest::readsPicture_data()
     QTest::addColumn<QColor>("firstColour");
     QTest::addColumn<QPoint>("second");
     QTest::addColumn<QColor>("secondColour");
-    QTest::newRow("run_lengths_8_bit_64x64")
-        << BmpFile({.width = 64, .height = 64, .bitsPerPixel = 8, .compression = kRle8}, kBlackRedGreen, RunLengths64())
-        << QSize(64, 64) << QPoint(63, 0) << QColor(Qt::red) << QPoint(0, 63) << QColor(Qt::green);
-    QTest::newRow("run_lengths_4_bit") << BmpFile({.width = 4, .height = 2, .bitsPerPixel = 4, .compression = kRle4},
-                                                  kBlackRedGreen, QByteArray::fromHex("0422 0000 0411 0001"))
-                                       << QSize(4, 2) << QPoint(3, 0) << QColor(Qt::red) << QPoint(0, 1)
-                                       << QColor(Qt::green);
-    QTest::newRow("top_down_360x180") << TopDown360(0) << QSize(360, 180) << QPoint(359, 0) << QColor(Qt::red)
-                                      << QPoint(0, 179) << QColor(Qt::blue);
-    QTest::newRow("run_lengths_at_pixel_limit") << EmptyRunLengths(4096, 4096) << QSize(4096, 4096) << QPoint(0, 0)
-                                                << QColor(Qt::black) << QPoint(4095, 4095) << QColor(Qt::black);
+    // clang-format off
+    QTest::newRow("run_lengths_8_bit_64x64") << BmpFile({.width = 64, .height = 64, .bitsPerPixel = 8, .compression = kRle8}, kBlackRedGreen, RunLengths64()) << QSize(64, 64) << QPoint(63, 0) << QColor(Qt::red) << QPoint(0, 63) << QColor(Qt::green);
+    QTest::newRow("run_lengths_4_bit") << BmpFile({.width = 4, .height = 2, .bitsPerPixel = 4, .compression = kRle4}, kBlackRedGreen, QByteArray::fromHex("0422 0000 0411 0001")) << QSize(4, 2) << QPoint(3, 0) << QColor(Qt::red) << QPoint(0, 1) << QColor(Qt::green);
+    // Bottom row black, green; top row red, black.
+    QTest::newRow("core_8_bit_256_colours") << BmpFile({.size = 12, .bitsPerPixel = 8}, CoreColours256(), QByteArray::fromHex("00ff0000 01000000")) << QSize(2, 2) << QPoint(0, 0) << QColor(Qt::red) << QPoint(1, 1) << QColor(Qt::green);
+    QTest::newRow("top_down_360x180") << TopDown360(0) << QSize(360, 180) << QPoint(359, 0) << QColor(Qt::red) << QPoint(0, 179) << QColor(Qt::blue);
+    QTest::newRow("run_lengths_at_pixel_limit") << EmptyRunLengths(4096, 4096) << QSize(4096, 4096) << QPoint(0, 0) << QColor(Qt::black) << QPoint(4095, 4095) << QColor(Qt::black);
+    // clang-format on
 }
 
 void BitmapFileTest::readsPicture()
@@ -295,10 +242,11 @@ void BitmapFileTest::refused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    const QByteArray valid = Bitmap({4, 4}, Qt::red);
+    const QByteArray valid = SolidBmp({4, 4}, Qt::red);
     QByteArray giant = valid;
     qToLittleEndian<qint32>(100000, giant.data() + 18); // 100000 x 100000 pixels declared
     qToLittleEndian<qint32>(100000, giant.data() + 22);
+    // clang-format off
     QTest::newRow("empty") << QByteArray() << "Bitmap ist ungültig";
     QTest::newRow("one_byte") << QByteArray("B") << "Stream-Lesefehler";
     QTest::newRow("thirteen_bytes") << valid.left(13) << "Stream-Lesefehler";
@@ -308,16 +256,15 @@ void BitmapFileTest::refused_data()
     QTest::newRow("declares_giant_picture") << giant << "Bitmap ist ungültig";
     // Qt's decoder reads a header of unknown size with the 12-byte layout:
     // this cut one as 15663 x 2097 pixels, 64-byte ones as 40-byte ones.
-    QTest::newRow("header_size_2_cut") << QByteArray::fromBase64("Qk1SAAAAQgAAACgAAAACAAAALz0xCAEAIAADAP8jVg==")
-                                       << "Bitmap ist ungültig";
+    QTest::newRow("header_size_2_cut") << QByteArray::fromBase64("Qk1SAAAAQgAAACgAAAACAAAALz0xCAEAIAADAP8jVg==") << "Bitmap ist ungültig";
     QTest::newRow("header_size_64") << BmpFile({.size = 64}, {}, kTwoByTwo) << "Bitmap ist ungültig";
     QTest::newRow("top_down_pixels_cut") << TopDown360(1) << "Bitmap ist ungültig";
     QTest::newRow("run_lengths_just_over_pixel_limit") << EmptyRunLengths(4097, 4096) << "Bitmap ist ungültig";
-    QTest::newRow("top_down_run_lengths_just_over_pixel_limit")
-        << EmptyRunLengths(4097, -4096) << "Bitmap ist ungültig";
+    QTest::newRow("top_down_run_lengths_just_over_pixel_limit") << EmptyRunLengths(4097, -4096) << "Bitmap ist ungültig";
     QByteArray offsetBeyond = EmptyRunLengths(4, 2);
     SetPixelOffset(offsetBeyond, offsetBeyond.size());
     QTest::newRow("run_lengths_beyond_file") << offsetBeyond << "Bitmap ist ungültig";
+    // clang-format on
 }
 
 void BitmapFileTest::refused()
@@ -354,34 +301,6 @@ void BitmapFileTest::notARegularFileNeverBlocks()
         QCOMPARE(::mkfifo("map.bmp", 0600), 0);
     QVERIFY(FailureOf("map.bmp").startsWith("Datei " + QDir::currentPath() + "/map.bmp kann nicht geöffnet werden. "));
     QDir().rmdir("map.bmp");
-}
-
-void BitmapFileTest::failedLoadKeepsPicture()
-{
-    tk::Image image;
-    Write("map.bmp", Bitmap({2, 2}, Qt::blue));
-    image.LoadFromFile("map.bmp");
-    Write("map.bmp", "BM");
-    QVERIFY_THROWS_EXCEPTION(rt::StreamReadError, image.LoadFromFile("map.bmp"));
-    QCOMPARE(image.Picture().pixelColor(1, 1), QColor(Qt::blue));
-}
-
-void BitmapFileTest::penIsSolidAndCopied()
-{
-    tk::Image image;
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    image.SetPicture(picture);
-    image.SetPen(Qt::red, 2);
-    image.MoveTo(2, 2);
-    image.LineTo(17, 17);
-    QSet<QRgb> colours;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            colours.insert(image.Picture().pixel(x, y));
-    QCOMPARE(colours, QSet<QRgb>({QColor(Qt::white).rgb(), QColor(Qt::red).rgb()})); // no blended shades
-    for (int i = 2; i <= 17; ++i)
-        QCOMPARE(image.Picture().pixelColor(i, i), QColor(Qt::red));
 }
 
 QTEST_MAIN(BitmapFileTest)

@@ -15,8 +15,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-// The inherited setters skip the rule each control adds: the edit's sparing
-// of the program's writes from its length limit, the label's resizing.
+// The inherited members skip the rule each control adds: the edit's sparing
+// of the program's writes from its length limit, the label's resizing, the
+// button's passing on of an error to a press from code.
 template <typename Control>
 concept SetsTextPublicly = requires(Control &control, const QString &text)
 {
@@ -27,10 +28,28 @@ concept SetsNumberPublicly = requires(Control &control)
 {
     control.setNum(5);
 };
+template <typename Control>
+concept SetsMaxLengthPublicly = requires(Control &control)
+{
+    control.setMaxLength(6);
+};
+template <typename Control>
+concept ReadsMaxLengthPublicly = requires(const Control &control)
+{
+    control.maxLength();
+};
+template <typename Control>
+concept ClicksPublicly = requires(Control &control)
+{
+    control.click();
+};
 
 static_assert(SetsTextPublicly<QLineEdit> && !SetsTextPublicly<tk::Edit>);
+static_assert(SetsMaxLengthPublicly<QLineEdit> && !SetsMaxLengthPublicly<tk::Edit>);
+static_assert(ReadsMaxLengthPublicly<QLineEdit> && !ReadsMaxLengthPublicly<tk::Edit>);
 static_assert(SetsTextPublicly<QLabel> && !SetsTextPublicly<tk::Label>);
 static_assert(SetsNumberPublicly<QLabel> && !SetsNumberPublicly<tk::Label>);
+static_assert(ClicksPublicly<QPushButton> && !ClicksPublicly<tk::Button>);
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -73,18 +92,14 @@ void ControlsTest::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Stream-Lesefehler"
-                            << "Stream-Lesefehler.";
-    QTest::newRow("umlaut_above_full_stop") << "Gleitkommaüberlauf"
-                                            << "Gleitkommaüberlauf.";
-    QTest::newRow("digit_above_full_stop") << "Fehler 5"
-                                           << "Fehler 5.";
-    QTest::newRow("full_stop_itself") << "Ende."
-                                      << "Ende.";
-    QTest::newRow("bracket_below") << "(leer)"
-                                   << "(leer)";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("letter") << "Stream-Lesefehler" << "Stream-Lesefehler.";
+    QTest::newRow("umlaut_above_full_stop") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
+    QTest::newRow("digit_above_full_stop") << "Fehler 5" << "Fehler 5.";
+    QTest::newRow("full_stop_itself") << "Ende." << "Ende.";
+    QTest::newRow("bracket_below") << "(leer)" << "(leer)";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void ControlsTest::fullStopRule()
@@ -98,14 +113,12 @@ void ControlsTest::applicationTitle_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("program") << "/usr/bin/Locator"
-                             << "Locator";
-    QTest::newRow("upper_case_rest_lowered") << "/opt/LOCATOR"
-                                             << "Locator";
-    QTest::newRow("first_character_kept") << "lOCATOR"
-                                          << "locator";
-    QTest::newRow("from_first_dot_cut") << "C:/x/Locator.tar.exe"
-                                        << "Locator";
+    // clang-format off
+    QTest::newRow("program") << "/usr/bin/Locator" << "Locator";
+    QTest::newRow("upper_case_rest_lowered") << "/opt/LOCATOR" << "Locator";
+    QTest::newRow("first_character_kept") << "lOCATOR" << "locator";
+    QTest::newRow("from_first_dot_cut") << "C:/x/Locator.tar.exe" << "Locator";
+    // clang-format on
 }
 
 void ControlsTest::applicationTitle()
@@ -195,13 +208,13 @@ void ControlsTest::keyHookAtLatin1Edges_data()
     QTest::addColumn<int>("seen");
     QTest::addColumn<bool>("swallow");
     QTest::addColumn<QString>("inserted");
+    // clang-format off
     QTest::newRow("last_latin1_as_itself") << QStringLiteral("\u00ff") << 0xff << false << QStringLiteral("\u00ff");
-    QTest::newRow("first_beyond_latin1_goes_in_as_typed")
-        << QStringLiteral("\u0100") << int('?') << false << QStringLiteral("\u0100");
-    QTest::newRow("euro_sign_goes_in_as_typed")
-        << QStringLiteral("\u20ac") << int('?') << false << QStringLiteral("\u20ac");
+    QTest::newRow("first_beyond_latin1_goes_in_as_typed") << QStringLiteral("\u0100") << int('?') << false << QStringLiteral("\u0100");
+    QTest::newRow("euro_sign_goes_in_as_typed") << QStringLiteral("\u20ac") << int('?') << false << QStringLiteral("\u20ac");
     QTest::newRow("beyond_latin1_swallowed") << QStringLiteral("\u20ac") << int('?') << true << QString();
     QTest::newRow("question_mark_itself") << QStringLiteral("?") << int('?') << false << QStringLiteral("?");
+    // clang-format on
 }
 
 // A character beyond Latin-1 reaches the handler as '?'.

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/ErrorBox.h"
+#include "../ErrorDialogParts.h"
 #include "runtime/Errors.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -27,6 +27,7 @@ private slots:
     void wholeMessageReachesTheBox();
     void shortMessageKeepsTheBox_data();
     void shortMessageKeepsTheBox();
+    void controlCharactersShown_data();
     void controlCharactersShown();
     void longMessageScrollsOnScreen_data();
     void longMessageScrollsOnScreen();
@@ -41,7 +42,7 @@ template <typename Check> bool WhileShown(const QString &message, Check check)
 {
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QDialog *box = ShownErrorDialog();
         if (!box || !QTest::qWaitForWindowExposed(box))
             return;
         shown = true;
@@ -58,12 +59,7 @@ QString ConversionMessage(const QString &text)
     return u'\'' + text + QStringLiteral("' ist kein gültiger Gleitkommawert");
 }
 
-QLabel *TextLabel(const QMessageBox &box)
-{
-    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-}
-
-QPlainTextEdit *ScrollingText(const QMessageBox &box)
+QPlainTextEdit *ScrollingText(const QDialog &box)
 {
     return box.findChild<QPlainTextEdit *>();
 }
@@ -73,16 +69,23 @@ QString AccessibleText(QObject *object, QAccessible::Text kind)
     return QAccessible::queryAccessibleInterface(object)->text(kind);
 }
 
-// The box a message got before long ones scrolled, markup taken as plain text.
-QSize PlainBoxSize(const QString &text)
+// On this screen a line of the box is 500 pixels wide: words of more than
+// half that stand one a line, and lines just fill half the screen's height
+// or just pass it.
+QString WordsOnLines(int lines)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("toolkit_error_box"), QString(), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.show();
-    const QSize size = box.size();
-    box.hide();
-    return size;
+    const QFontMetrics metrics(QApplication::font());
+    QString word(1, u'7');
+    while (metrics.horizontalAdvance(word) <= 260)
+        word += u'7';
+    return QStringList(lines, word).join(u' ');
+}
+
+int LinesInHalfTheScreen()
+{
+    const QFontMetrics metrics(QApplication::font());
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().height() / 2;
+    return (room + metrics.leading()) / metrics.lineSpacing();
 }
 
 } // namespace
@@ -103,36 +106,61 @@ void ErrorBoxTest::shortMessageKeepsTheBox_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("conversion") << ConversionMessage("x") << ConversionMessage("x") + u'.';
     QTest::newRow("wrapped_lines") << QString("Datei ").repeated(60) << QString("Datei ").repeated(60);
     // Typed text that looks like markup is shown as typed.
     QTest::newRow("markup_typed") << ConversionMessage("<b>7</b>") << ConversionMessage("<b>7</b>") + u'.';
+    QTest::newRow("just_under_half_the_screen") << WordsOnLines(LinesInHalfTheScreen()) << WordsOnLines(LinesInHalfTheScreen()) + u'.';
+    // clang-format on
 }
 
 void ErrorBoxTest::shortMessageKeepsTheBox()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    const QSize before = PlainBoxSize(shown);
-    QVERIFY(WhileShown(message, [&](QMessageBox &box) {
+    QVERIFY(WhileShown(message, [&](QDialog &box) {
         QCOMPARE(box.windowTitle(), QStringLiteral("toolkit_error_box"));
-        QCOMPARE(box.icon(), QMessageBox::Critical);
-        QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(TextLabel(box)->text(), shown);
-        QCOMPARE(TextLabel(box)->textFormat(), Qt::PlainText);
-        QVERIFY(TextLabel(box)->isVisible());
+        QVERIFY(ShowsCriticalIcon(box));
+        QCOMPARE(Buttons(box).size(), 1);
+        QCOMPARE(Buttons(box).front()->text(), QStringLiteral("OK"));
+        QLabel *label = MessageLabel(box);
+        QVERIFY(label);
+        QCOMPARE(label->text(), shown);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->isVisible());
         QVERIFY(!ScrollingText(box));
-        QCOMPARE(box.size(), before);
+        // Every line of the text lies inside the label, and the label inside the box.
+        const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, shown);
+        QVERIFY(label->rect().contains(needed));
+        QVERIFY(box.rect().contains(label->geometry()));
+        QCOMPARE(AccessibleText(&box, QAccessible::Value), shown);
     }));
 }
 
-// A NUL would draw as an empty box; its picture keeps it in sight and the message whole.
+// A NUL would draw as an empty box; its picture keeps it in sight and the
+// message whole. Space and tilde, the neighbours of the control codes, stay.
+void ErrorBoxTest::controlCharactersShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("nul_and_tab") << QStringLiteral("7") + QChar(0) + QChar(9) << QStringLiteral("7\u2400\u2409");
+    QTest::newRow("nul_first_of_c0") << QString(QChar(0x00)) << QStringLiteral("\u2400");
+    QTest::newRow("line_feed") << QString(QChar(0x0a)) << QStringLiteral("\u240a");
+    QTest::newRow("unit_separator_last_of_c0") << QString(QChar(0x1f)) << QStringLiteral("\u241f");
+    QTest::newRow("delete") << QString(QChar(0x7f)) << QStringLiteral("\u2421");
+    QTest::newRow("space_stays") << QStringLiteral(" ") << QStringLiteral(" ");
+    QTest::newRow("tilde_stays") << QStringLiteral("~") << QStringLiteral("~");
+    // clang-format on
+}
+
 void ErrorBoxTest::controlCharactersShown()
 {
-    const QString message = ConversionMessage(QStringLiteral("7") + QChar(0) + QChar(9));
-    QVERIFY(WhileShown(message, [&](QMessageBox &box) {
-        QCOMPARE(TextLabel(box)->text(), ConversionMessage(QStringLiteral("7\u2400\u2409")) + u'.');
-    }));
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QVERIFY(WhileShown(ConversionMessage(typed),
+                       [&](QDialog &box) { QCOMPARE(MessageLabel(box)->text(), ConversionMessage(shown) + u'.'); }));
 }
 
 void ErrorBoxTest::longMessageScrollsOnScreen_data()
@@ -144,6 +172,7 @@ void ErrorBoxTest::longMessageScrollsOnScreen_data()
     QTest::newRow("5000_in_words") << ConversionMessage(QString("12,5 ").repeated(1000)) << true;
     // Short, but one word wider than any line: the box is no taller than the text.
     QTest::newRow("300_digits") << ConversionMessage(QString(300, u'9')) << false;
+    QTest::newRow("just_over_half_the_screen") << WordsOnLines(LinesInHalfTheScreen() + 1) << true;
 }
 
 void ErrorBoxTest::longMessageScrollsOnScreen()
@@ -151,17 +180,17 @@ void ErrorBoxTest::longMessageScrollsOnScreen()
     QFETCH(QString, message);
     QFETCH(bool, tall);
     const QString shown = message + u'.';
-    QVERIFY(WhileShown(message, [&](QMessageBox &box) {
+    QVERIFY(WhileShown(message, [&](QDialog &box) {
         const QRect screen = box.screen()->availableGeometry();
         QVERIFY(screen.contains(box.frameGeometry()));
         QCOMPARE(box.windowTitle(), QStringLiteral("toolkit_error_box"));
-        QCOMPARE(box.icon(), QMessageBox::Critical);
-        QCOMPARE(box.buttons().size(), 1);
+        QVERIFY(ShowsCriticalIcon(box));
+        QCOMPARE(Buttons(box).size(), 1);
         QPlainTextEdit *text = ScrollingText(box);
         QVERIFY(text);
         QVERIFY(text->isVisible());
         QCOMPARE(text->height() == screen.height() / 2, tall);
-        QVERIFY(!TextLabel(box)->isVisible());
+        QVERIFY(!MessageLabel(box));
         QCOMPARE(text->toPlainText(), shown);
         QCOMPARE(AccessibleText(text, QAccessible::Name), shown);
         QCOMPARE(AccessibleText(&box, QAccessible::Value), shown);
@@ -188,9 +217,9 @@ void ErrorBoxTest::longMessageCloses_data()
 void ErrorBoxTest::longMessageCloses()
 {
     QFETCH(QString, how);
-    QVERIFY(WhileShown(ConversionMessage(QString(5000, u'7')), [&](QMessageBox &box) {
+    QVERIFY(WhileShown(ConversionMessage(QString(5000, u'7')), [&](QDialog &box) {
         QVERIFY(QTest::qWaitForWindowActive(&box));
-        QAbstractButton *ok = box.button(QMessageBox::Ok);
+        QAbstractButton *ok = Buttons(box).front();
         QCOMPARE(QApplication::focusWidget(), ok);
         if (how == "click") {
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -200,7 +229,7 @@ void ErrorBoxTest::longMessageCloses()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QVERIFY(!box.isVisible());
-        QCOMPARE(box.result(), int(QMessageBox::Ok));
+        QCOMPARE(box.result(), int(QDialog::Accepted));
     }));
 }
 

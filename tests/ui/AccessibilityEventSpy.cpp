@@ -8,6 +8,23 @@
 
 namespace {
 
+QString Announced(QAccessibleEvent *event, QAccessibleInterface *source)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(source);
+    if (event->type() == QAccessible::Announcement)
+        return static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification) {
+        QStringList texts;
+        for (int i = 0; i < source->childCount(); ++i)
+            texts << source->child(i)->text(QAccessible::Name);
+        return texts.join(u' ');
+    }
+#endif
+    return {};
+}
+
 QList<AccessibilityEvent> &Recorded()
 {
     static QList<AccessibilityEvent> events;
@@ -22,7 +39,7 @@ public:
     {
         QAccessibleInterface *source = event->accessibleInterface();
         Recorded().append({event->object(), event->type(), source ? source->text(QAccessible::Name) : QString(),
-                           source ? source->text(QAccessible::Description) : QString()});
+                           source ? source->text(QAccessible::Description) : QString(), Announced(event, source)});
     }
 };
 

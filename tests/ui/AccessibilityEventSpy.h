@@ -14,6 +14,9 @@ struct AccessibilityEvent {
     QAccessible::Event type;
     QString name;
     QString description;
+    // What the event has a screen reader announce, empty for none: the
+    // message of an announcement, or the texts of a notification shown.
+    QString announced;
 };
 
 // Everything reported since the last call of ClearAccessibilityEvents. The

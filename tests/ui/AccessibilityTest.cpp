@@ -152,18 +152,16 @@ void AccessibilityTest::outputReadsWhatItShows_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("caption");
 
+    // clang-format off
     QTest::newRow("start_up_locator") << Command::None << "pnlLoc" << QString("JJ00AA") << "Ausgabe: Locator";
     QTest::newRow("start_up_longitude") << Command::None << "pnlGeoL" << QString("12:20") << "Länge in ° : ' ";
     QTest::newRow("start_up_latitude") << Command::None << "pnlGeoB" << QString("51:17") << "Breite in ° : '";
-    QTest::newRow("start_up_distance") << Command::None << "Label14" << QString("Distanz")
-                                       << "Entfernung zum Heimat -QTH";
-    QTest::newRow("position_to_locator") << Command::PositionToLocator << "pnlLoc" << QString("JO62QM")
-                                         << "Ausgabe: Locator";
-    QTest::newRow("locator_to_longitude")
-        << Command::LocatorToPosition << "pnlGeoL" << QString("13:20") << "Länge in ° : ' ";
-    QTest::newRow("locator_to_latitude") << Command::LocatorToPosition << "pnlGeoB" << QString("52:30")
-                                         << "Breite in ° : '";
+    QTest::newRow("start_up_distance") << Command::None << "Label14" << QString("Distanz") << "Entfernung zum Heimat -QTH";
+    QTest::newRow("position_to_locator") << Command::PositionToLocator << "pnlLoc" << QString("JO62QM") << "Ausgabe: Locator";
+    QTest::newRow("locator_to_longitude") << Command::LocatorToPosition << "pnlGeoL" << QString("13:20") << "Länge in ° : ' ";
+    QTest::newRow("locator_to_latitude") << Command::LocatorToPosition << "pnlGeoB" << QString("52:30") << "Breite in ° : '";
     QTest::newRow("distance") << Command::Distance << "Label14" << QString("155 km") << "Entfernung zum Heimat -QTH";
+    // clang-format on
 }
 
 void AccessibilityTest::outputReadsWhatItShows()

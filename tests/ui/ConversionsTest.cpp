@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../ErrorDialogParts.h"
 #include "ExactCompare.h"
 #include "WindowFixture.h"
 
@@ -12,7 +13,6 @@
 #include "toolkit/TextPanel.h"
 #include "ui/SharedState.h"
 
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -79,16 +79,15 @@ void ConversionsTest::geoToLocator_data()
     QTest::addColumn<double>("geoL");
     QTest::addColumn<double>("geoB");
     QTest::addColumn<QString>("locator");
-    QTest::newRow("minutes_with_degrees")
-        << QStringList{"-12", "-26", "51", "30"} << -12.433333333333334 << 51.5 << "IO31SM";
-    QTest::newRow("minutes_against_degrees")
-        << QStringList{"-12", "26", "51", "30"} << -11.566666666666666 << 51.5 << "IO41FM";
+    // clang-format off
+    QTest::newRow("minutes_with_degrees") << QStringList{"-12", "-26", "51", "30"} << -12.433333333333334 << 51.5 << "IO31SM";
+    QTest::newRow("minutes_against_degrees") << QStringList{"-12", "26", "51", "30"} << -11.566666666666666 << 51.5 << "IO41FM";
     QTest::newRow("fraction_in_degrees") << QStringList{"12,5", "0", "51", "30"} << 12.5 << 51.5 << "JO61GM";
     QTest::newRow("fraction_in_minutes") << QStringList{"12", "59,7", "51", "59,7"} << 12.995 << 51.995 << "JO62MA";
     QTest::newRow("blanks_around") << QStringList{" 12 ", "20", "51", " 18"} << 12.333333333333334 << 51.3 << "JO61EH";
     // Quotient and sum rounded once: a quotient stored first gives 1.0433333333333334 and 2.038333333333333.
-    QTest::newRow("minutes_summed_in_extended")
-        << QStringList{"1", "2,6", "2", "2,3"} << 1.0433333333333332 << 2.0383333333333336 << "JJ02MA";
+    QTest::newRow("minutes_summed_in_extended") << QStringList{"1", "2,6", "2", "2,3"} << 1.0433333333333332 << 2.0383333333333336 << "JJ02MA";
+    // clang-format on
 }
 
 void ConversionsTest::geoToLocator()
@@ -114,20 +113,16 @@ void ConversionsTest::locatorToGeo_data()
     QTest::addColumn<QString>("longitude");
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QStringList>("takenOver");
-    QTest::newRow("west_minutes") << "IO91WM" << -0.16666666666666666 << 51.5 << "0:-10"
-                                  << "51:30" << QStringList{"0", "-10", "51", "30"};
+    // clang-format off
+    QTest::newRow("west_minutes") << "IO91WM" << -0.16666666666666666 << 51.5 << "0:-10" << "51:30" << QStringList{"0", "-10", "51", "30"};
     // -52.5 minutes go to the even neighbour.
-    QTest::newRow("half_minute_to_even") << "QF56OD" << 151.16666666666666 << -33.875 << "151:10"
-                                         << "-33:-52" << QStringList{"151", "10", "-33", "-52"};
-    QTest::newRow("south_west_corner") << "AA00AA" << -180.0 << -90.0 << "-180:0"
-                                       << "-90:0" << QStringList{"-180", "0", "-90", "0"};
-    QTest::newRow("half_minute_below") << "JJ01AN" << 0.0 << 1.5416666666666667 << "0:0"
-                                       << "1:33" << QStringList{"0", "0", "1", "33"};
-    QTest::newRow("exact_half_to_even") << "JO61EJ" << 12.333333333333334 << 51.375 << "12:20"
-                                        << "51:22" << QStringList{"12", "20", "51", "22"};
+    QTest::newRow("half_minute_to_even") << "QF56OD" << 151.16666666666666 << -33.875 << "151:10" << "-33:-52" << QStringList{"151", "10", "-33", "-52"};
+    QTest::newRow("south_west_corner") << "AA00AA" << -180.0 << -90.0 << "-180:0" << "-90:0" << QStringList{"-180", "0", "-90", "0"};
+    QTest::newRow("half_minute_below") << "JJ01AN" << 0.0 << 1.5416666666666667 << "0:0" << "1:33" << QStringList{"0", "0", "1", "33"};
+    QTest::newRow("exact_half_to_even") << "JO61EJ" << 12.333333333333334 << 51.375 << "12:20" << "51:22" << QStringList{"12", "20", "51", "22"};
     // 12.5000000000000006 minutes, stored as 12.5 before rounding; rounded unstored they give 13.
-    QTest::newRow("minutes_stored_then_rounded") << "JJ00AF" << 0.0 << 0.20833333333333334 << "0:0"
-                                                 << "0:12" << QStringList{"0", "0", "0", "12"};
+    QTest::newRow("minutes_stored_then_rounded") << "JJ00AF" << 0.0 << 0.20833333333333334 << "0:0" << "0:12" << QStringList{"0", "0", "0", "12"};
+    // clang-format on
 }
 
 void ConversionsTest::locatorToGeo()
@@ -265,17 +260,17 @@ void ConversionsTest::realErrorBoxHasTitleIconAndFullStop()
     f.useRealErrorBox();
     int boxes = 0;
     QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool critical = false;
     qsizetype buttons = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (QDialog *box = ShownErrorDialog()) {
             ++boxes;
             title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons().size();
-            box->button(QMessageBox::Ok)->click();
+            text = MessageLabel(*box)->text();
+            critical = ShowsCriticalIcon(*box);
+            buttons = Buttons(*box).size();
+            Buttons(*box).front()->click();
         }
     });
     closer.start(20);
@@ -285,7 +280,7 @@ void ConversionsTest::realErrorBoxHasTitleIconAndFullStop()
     QCOMPARE(boxes, 1);
     QCOMPARE(title, QStringLiteral("ui_conversions")); // the file name, first character as it stands
     QCOMPARE(text, QStringLiteral("'' ist kein gültiger Gleitkommawert."));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(critical);
     QCOMPARE(buttons, 1);
 }
 

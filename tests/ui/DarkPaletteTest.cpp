@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../ErrorDialogParts.h"
 #include "WindowFixture.h"
 
 #include "toolkit/Button.h"
@@ -12,12 +13,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -68,8 +69,11 @@ QList<QWidget *> TextControls(const TfrmLoc &w)
     return controls;
 }
 
-// How a control's text stands out in the surface that shows it: the highest
-// contrast between a pixel of the text and the same pixel with the text gone.
+// How a control's text stands out in the surface that shows it, as rendered:
+// the contrast between a pixel of the text and the same pixel with the text
+// gone, reached by the brightest tenth of the pixels the text changes. Thin
+// anti-aliased strokes fill few pixels with their full colour, so the best
+// pixel alone would credit the text with the colour rather than its strokes.
 // Pixels of the control's own children are left to them.
 double TextContrast(QWidget *surface, QWidget *control)
 {
@@ -81,12 +85,15 @@ double TextContrast(QWidget *surface, QWidget *control)
     QRegion own(QRect(QPoint(), area.size()));
     for (const QWidget *child : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         own -= child->geometry();
-    double best = 1;
+    QList<double> ink;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if (own.contains(QPoint(x, y)))
-                best = std::max(best, Contrast(shown.pixelColor(x, y), bare.pixelColor(x, y)));
-    return best;
+            if (own.contains(QPoint(x, y)) && shown.pixel(x, y) != bare.pixel(x, y))
+                ink << Contrast(shown.pixelColor(x, y), bare.pixelColor(x, y));
+    if (ink.isEmpty())
+        return 1;
+    std::sort(ink.begin(), ink.end(), std::greater<>());
+    return ink[ink.size() / 10];
 }
 
 using Contrasts = QHash<QString, double>;
@@ -112,12 +119,12 @@ Contrasts ErrorBoxContrasts()
     Contrasts contrasts;
     QTimer watch; // the box runs its own event loop
     QObject::connect(&watch, &QTimer::timeout, [&contrasts, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QDialog *box = ShownErrorDialog();
         if (!box)
             return;
         watch.stop();
-        contrasts["message"] = TextContrast(box, box->findChild<QLabel *>("qt_msgbox_label"));
-        contrasts["OK"] = TextContrast(box, box->button(QMessageBox::Ok));
+        contrasts["message"] = TextContrast(box, MessageLabel(*box));
+        contrasts["OK"] = TextContrast(box, Buttons(*box).front());
         box->accept();
     });
     watch.start(10);
@@ -204,7 +211,7 @@ private slots:
     void init();
     void cleanup();
     void textsReadable();
-    void designedColoursKeepTheirHue();
+    void designedColoursAdapted();
     void errorBoxReadable();
     void focusFramesVisible();
     void mapShownAsItIs();
@@ -217,14 +224,24 @@ private:
     Contrasts lightFocus_;
 };
 
-// Every test runs under each of these palettes.
+// Every test runs under each of these palettes. Navy (HSL 240, 255, 64) and red
+// (0, 255, 127) that give way take the first lightness step, away from the
+// face, at which they reach 7 : 1 on it; on a light face a colour stands while
+// it keeps four fifths of its contrast on white. Worked out apart from the
+// program with Python's colorsys and the WCAG formula; the step before falls
+// short: Adwaita dark navy 6.988, red 6.922; slate 6.972, 6.944; black 6.940,
+// 6.976; classic grey red 6.893 : 1, navy stands at 10.41 : 1.
 void DarkPaletteTest::initTestCase_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("adwaita_dark") << AdwaitaDark();
-    QTest::newRow("slate") << Themed({80, 80, 80}, {64, 64, 64}, Qt::white, {80, 160, 255});
-    QTest::newRow("black") << Themed(Qt::black, Qt::black, Qt::white, {0, 255, 255});
-    QTest::newRow("classic_grey") << Themed({212, 208, 200}, Qt::white, Qt::black, {10, 36, 106});
+    QTest::addColumn<QColor>("navy");
+    QTest::addColumn<QColor>("red");
+    // clang-format off
+    QTest::newRow("adwaita_dark") << AdwaitaDark()                                                       << QColor(0xbbbbff) << QColor(0xffa9a9);
+    QTest::newRow("slate")        << Themed({80, 80, 80}, {64, 64, 64}, Qt::white, {80, 160, 255})        << QColor(0xefefff) << QColor(0xffebeb);
+    QTest::newRow("black")        << Themed(Qt::black, Qt::black, Qt::white, {0, 255, 255})              << QColor(0x8989ff) << QColor(0xff5f5f);
+    QTest::newRow("classic_grey") << Themed({212, 208, 200}, Qt::white, Qt::black, {10, 36, 106})        << QColor(0x000080) << QColor(0x820000);
+    // clang-format on
 }
 
 // The light look, as measured under the default palette.
@@ -260,18 +277,21 @@ void DarkPaletteTest::textsReadable()
     QVERIFY2(faded.isEmpty(), qPrintable(faded));
 }
 
-// Navy stays a blue and red a red, however light; black is the palette's own text.
-void DarkPaletteTest::designedColoursKeepTheirHue()
+// Navy and red take the colours of the table, in both text roles; black is
+// the palette's own text.
+void DarkPaletteTest::designedColoursAdapted()
 {
+    QFETCH_GLOBAL(QColor, navy);
+    QFETCH_GLOBAL(QColor, red);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    for (QWidget *navy :
-         std::initializer_list<QWidget *>{w.Label3, w.Label4, w.Label5, w.Label6, w.pnlLoc, w.pnlGeoL, w.pnlGeoB})
-        QCOMPARE(navy->palette().color(QPalette::WindowText).hslHue(), 240);
-    for (QWidget *red : std::initializer_list<QWidget *>{w.Label14, w.Label15}) {
-        QCOMPARE(red->palette().color(QPalette::WindowText).hslHue(), 0);
-        QCOMPARE(red->palette().color(QPalette::WindowText).hslSaturation(), 255);
-    }
+    const QList<QPair<QWidget *, QColor>> expected{{w.Label3, navy},  {w.Label4, navy}, {w.Label5, navy},
+                                                   {w.Label6, navy},  {w.pnlLoc, navy}, {w.pnlGeoL, navy},
+                                                   {w.pnlGeoB, navy}, {w.Label14, red}, {w.Label15, red}};
+    for (const auto &[control, colour] : expected)
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            QVERIFY2(control->palette().color(role).rgb() == colour.rgb(),
+                     qPrintable(control->objectName() + ": " + control->palette().color(role).name()));
     QCOMPARE(w.btnGeoLoc->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
 }
 

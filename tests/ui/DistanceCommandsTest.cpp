@@ -63,22 +63,18 @@ void DistanceCommandsTest::homeTakenOver_data()
     QTest::addColumn<QStringList>("home");
     QTest::addColumn<QStringList>("position");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("berlin_home") << QStringList{"13", "24", "52", "31"} << QStringList{"12", "20,178", "51", "16,98"}
-                                 << "155 km";
-    QTest::newRow("whole_degrees_home") << QStringList{"10", "0", "50", "0"} << QStringList{"10", "0", "50", "0"}
-                                        << "0 km";
+    // clang-format off
+    QTest::newRow("berlin_home") << QStringList{"13", "24", "52", "31"} << QStringList{"12", "20,178", "51", "16,98"} << "155 km";
+    QTest::newRow("whole_degrees_home") << QStringList{"10", "0", "50", "0"} << QStringList{"10", "0", "50", "0"} << "0 km";
     // Shifted exactly onto the home position: zero apart, no longer 0/0.
-    QTest::newRow("shifted_onto_home") << QStringList{"10", "0", "50", "0"} << QStringList{"9", "59,94", "49", "59,94"}
-                                       << "0 km";
+    QTest::newRow("shifted_onto_home") << QStringList{"10", "0", "50", "0"} << QStringList{"9", "59,94", "49", "59,94"} << "0 km";
     // So close that the terms underflow to zero.
-    QTest::newRow("underflow_to_zero") << QStringList{"0", "0", "1e-300", "0"}
-                                       << QStringList{"-0", "-0,06", "-0", "-0,06"} << "0 km";
+    QTest::newRow("underflow_to_zero") << QStringList{"0", "0", "1e-300", "0"} << QStringList{"-0", "-0,06", "-0", "-0,06"} << "0 km";
     // Exactly 116 km apart; an intermediate kept in 80 bits instead of stored shows 115 km.
-    QTest::newRow("exactly_whole_kilometres")
-        << QStringList{"12,0137", "0", "51,917020567511024", "0"} << QStringList{"13", "24", "52", "31"} << "116 km";
+    QTest::newRow("exactly_whole_kilometres") << QStringList{"12,0137", "0", "51,917020567511024", "0"} << QStringList{"13", "24", "52", "31"} << "116 km";
     // The half sum of the latitudes stays in 80 bits; stored, 2e308 overflows.
-    QTest::newRow("beyond_half_of_double_range")
-        << QStringList{"0", "0", "1e308", "0"} << QStringList{"0", "0", "1e308", "0"} << "0 km";
+    QTest::newRow("beyond_half_of_double_range") << QStringList{"0", "0", "1e308", "0"} << QStringList{"0", "0", "1e308", "0"} << "0 km";
+    // clang-format on
 }
 
 void DistanceCommandsTest::homeTakenOver()

@@ -72,122 +72,66 @@ void KeyFiltersTest::typedCharacters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<int>("caret");
-    QTest::addColumn<bool>("pointLocale");
+    QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("loc_typed_in_order") << "txtLoc"
-                                        << "" << 0 << 0 << false << "jo61eh"
-                                        << "JO61EH";
-    QTest::newRow("loc_letters_at_digit_place") << "txtLoc"
-                                                << "JO" << 2 << 2 << false << "Aa6"
-                                                << "JO6";
-    QTest::newRow("loc_digit_at_letter_place") << "txtLoc"
-                                               << "JO61" << 4 << 4 << false << "6e"
-                                               << "JO61E";
-    QTest::newRow("loc_signs_at_letter_place") << "txtLoc"
-                                               << "" << 0 << 0 << false << "1-,. ;"
-                                               << "";
-    QTest::newRow("loc_signs_at_digit_place") << "txtLoc"
-                                              << "JO6" << 3 << 3 << false << "-,. ;"
-                                              << "JO6";
-    QTest::newRow("loc_front_shifts_digits") << "txtLoc"
-                                             << "JO61E" << 0 << 0 << false << "k"
-                                             << "KJO61E";
+    // clang-format off
+    QTest::newRow("loc_typed_in_order") << "txtLoc" << "" << 0 << 0 << ',' << "jo61eh" << "JO61EH";
+    QTest::newRow("loc_letters_at_digit_place") << "txtLoc" << "JO" << 2 << 2 << ',' << "Aa6" << "JO6";
+    QTest::newRow("loc_digit_at_letter_place") << "txtLoc" << "JO61" << 4 << 4 << ',' << "6e" << "JO61E";
+    QTest::newRow("loc_signs_at_letter_place") << "txtLoc" << "" << 0 << 0 << ',' << "1-,. ;" << "";
+    QTest::newRow("loc_signs_at_digit_place") << "txtLoc" << "JO6" << 3 << 3 << ',' << "-,. ;" << "JO6";
+    QTest::newRow("loc_front_shifts_digits") << "txtLoc" << "JO61E" << 0 << 0 << ',' << "k" << "KJO61E";
     // The caret sits at the selection's end, the character lands at its start.
-    QTest::newRow("loc_selection_start_decides") << "txtLoc"
-                                                 << "JO61EH" << 2 << 4 << false << "e5"
-                                                 << "JO5EH";
-    QTest::newRow("loc_full_refuses_at_end") << "txtLoc"
-                                             << "JO61EH" << 6 << 6 << false << "k"
-                                             << "JO61EH";
-    QTest::newRow("loc_full_refuses_in_front") << "txtLoc"
-                                               << "JO61EH" << 0 << 0 << false << "K"
-                                               << "JO61EH";
-    QTest::newRow("loc_full_selection_replaced") << "txtLoc"
-                                                 << "JO61EH" << 0 << 6 << false << "k"
-                                                 << "K";
-    QTest::newRow("loc_full_backspace_deletes") << "txtLoc"
-                                                << "JO61EH" << 6 << 6 << false << "\b"
-                                                << "JO61E";
+    QTest::newRow("loc_selection_start_decides") << "txtLoc" << "JO61EH" << 2 << 4 << ',' << "e5" << "JO5EH";
+    QTest::newRow("loc_full_refuses_at_end") << "txtLoc" << "JO61EH" << 6 << 6 << ',' << "k" << "JO61EH";
+    QTest::newRow("loc_full_refuses_in_front") << "txtLoc" << "JO61EH" << 0 << 0 << ',' << "K" << "JO61EH";
+    QTest::newRow("loc_full_selection_replaced") << "txtLoc" << "JO61EH" << 0 << 6 << ',' << "k" << "K";
+    QTest::newRow("loc_full_backspace_deletes") << "txtLoc" << "JO61EH" << 6 << 6 << ',' << "\b" << "JO61E";
 
     // The ends of each range, and their neighbours '/', ':', '@', '[', '`', '{'.
-    QTest::newRow("loc_first_and_last_capital") << "txtLoc"
-                                                << "" << 0 << 0 << false << "AZ"
-                                                << "AZ";
-    QTest::newRow("loc_first_and_last_small_raised") << "txtLoc"
-                                                     << "" << 0 << 0 << false << "az"
-                                                     << "AZ";
-    QTest::newRow("loc_last_letters_at_sub_square") << "txtLoc"
-                                                    << "JO61" << 4 << 4 << false << "zZ"
-                                                    << "JO61ZZ";
-    QTest::newRow("loc_first_and_last_digit") << "txtLoc"
-                                              << "JO" << 2 << 2 << false << "09"
-                                              << "JO09";
-    QTest::newRow("loc_zero_typed_in_order") << "txtLoc"
-                                             << "" << 0 << 0 << false << "jo60aa"
-                                             << "JO60AA";
-    QTest::newRow("loc_letter_neighbours_swallowed") << "txtLoc"
-                                                     << "" << 0 << 0 << false << "@[`{"
-                                                     << "";
-    QTest::newRow("loc_digit_neighbours_swallowed") << "txtLoc"
-                                                    << "JO" << 2 << 2 << false << "/:"
-                                                    << "JO";
+    QTest::newRow("loc_first_and_last_capital") << "txtLoc" << "" << 0 << 0 << ',' << "AZ" << "AZ";
+    QTest::newRow("loc_first_and_last_small_raised") << "txtLoc" << "" << 0 << 0 << ',' << "az" << "AZ";
+    QTest::newRow("loc_last_letters_at_sub_square") << "txtLoc" << "JO61" << 4 << 4 << ',' << "zZ" << "JO61ZZ";
+    QTest::newRow("loc_first_and_last_digit") << "txtLoc" << "JO" << 2 << 2 << ',' << "09" << "JO09";
+    QTest::newRow("loc_zero_typed_in_order") << "txtLoc" << "" << 0 << 0 << ',' << "jo60aa" << "JO60AA";
+    QTest::newRow("loc_letter_neighbours_swallowed") << "txtLoc" << "" << 0 << 0 << ',' << "@[`{" << "";
+    QTest::newRow("loc_digit_neighbours_swallowed") << "txtLoc" << "JO" << 2 << 2 << ',' << "/:" << "JO";
 
-    QTest::newRow("geoL_typed_fraction") << "txtGeoL"
-                                         << "" << 0 << 0 << false << "12,5,"
-                                         << "12,5";
-    QTest::newRow("geoL_comma_before_comma") << "txtGeoL"
-                                             << "12,5" << 0 << 0 << false << ","
-                                             << "12,5";
-    QTest::newRow("geoL_comma_into_empty") << "txtGeoL"
-                                           << "" << 0 << 0 << false << ","
-                                           << ",";
-    QTest::newRow("geoB_comma_into_empty") << "txtGeoB"
-                                           << "" << 0 << 0 << false << ","
-                                           << ",";
-    QTest::newRow("geoB_comma_over_selected_comma") << "txtGeoB"
-                                                    << "12,5" << 0 << 4 << false << ","
-                                                    << "12,5";
-    QTest::newRow("geoB_digit_over_selection") << "txtGeoB"
-                                               << "12,5" << 0 << 4 << false << "3"
-                                               << "3";
-    QTest::newRow("geoL_minus_between_digits") << "txtGeoL"
-                                               << "" << 0 << 0 << false << "1-2"
-                                               << "1-2";
-    QTest::newRow("geoB_minus_repeated_in_front") << "txtGeoB"
-                                                  << "5" << 0 << 0 << false << "--"
-                                                  << "--5";
-    QTest::newRow("geoL_point_swallowed") << "txtGeoL"
-                                          << "12" << 2 << 2 << false << ".5"
-                                          << "125";
-    QTest::newRow("geoB_point_passes_in_point_locale") << "txtGeoB"
-                                                       << "12" << 2 << 2 << true << ".5"
-                                                       << "12.5";
+    QTest::newRow("geoL_typed_fraction") << "txtGeoL" << "" << 0 << 0 << ',' << "12,5," << "12,5";
+    QTest::newRow("geoL_comma_before_comma") << "txtGeoL" << "12,5" << 0 << 0 << ',' << "," << "12,5";
+    QTest::newRow("geoL_comma_into_empty") << "txtGeoL" << "" << 0 << 0 << ',' << "," << ",";
+    QTest::newRow("geoB_comma_into_empty") << "txtGeoB" << "" << 0 << 0 << ',' << "," << ",";
+    QTest::newRow("geoB_comma_over_selected_comma") << "txtGeoB" << "12,5" << 0 << 4 << ',' << "," << "12,5";
+    QTest::newRow("geoB_digit_over_selection") << "txtGeoB" << "12,5" << 0 << 4 << ',' << "3" << "3";
+    QTest::newRow("geoL_minus_between_digits") << "txtGeoL" << "" << 0 << 0 << ',' << "1-2" << "1-2";
+    QTest::newRow("geoB_minus_repeated_in_front") << "txtGeoB" << "5" << 0 << 0 << ',' << "--" << "--5";
+    QTest::newRow("geoL_point_swallowed") << "txtGeoL" << "12" << 2 << 2 << ',' << ".5" << "125";
+    QTest::newRow("geoB_point_passes_in_point_locale") << "txtGeoB" << "12" << 2 << 2 << '.' << ".5" << "12.5";
     // 'e' and '+' would still read as a number.
-    QTest::newRow("geoL_letters_and_signs_swallowed") << "txtGeoL"
-                                                      << "" << 0 << 0 << false << "e+a; x"
-                                                      << "";
+    QTest::newRow("geoL_letters_and_signs_swallowed") << "txtGeoL" << "" << 0 << 0 << ',' << "e+a; x" << "";
 
-    QTest::newRow("geoL_first_and_last_digit") << "txtGeoL"
-                                               << "" << 0 << 0 << false << "09"
-                                               << "09";
-    QTest::newRow("geoL_zero_in_numbers") << "txtGeoL"
-                                          << "" << 0 << 0 << false << "10-0,5"
-                                          << "10-0,5";
-    QTest::newRow("geoB_first_and_last_digit") << "txtGeoB"
-                                               << "" << 0 << 0 << false << "90,0"
-                                               << "90,0";
-    QTest::newRow("geoB_digit_neighbours_swallowed") << "txtGeoB"
-                                                     << "" << 0 << 0 << false << "/:"
-                                                     << "";
+    QTest::newRow("geoL_first_and_last_digit") << "txtGeoL" << "" << 0 << 0 << ',' << "09" << "09";
+    QTest::newRow("geoL_zero_in_numbers") << "txtGeoL" << "" << 0 << 0 << ',' << "10-0,5" << "10-0,5";
+    QTest::newRow("geoB_first_and_last_digit") << "txtGeoB" << "" << 0 << 0 << ',' << "90,0" << "90,0";
+    QTest::newRow("geoB_digit_neighbours_swallowed") << "txtGeoB" << "" << 0 << 0 << ',' << "/:" << "";
 
-    QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
-                                      << "" << 0 << 0 << false << "ab.;,,"
-                                      << "ab.;,,";
-    QTest::newRow("geoBM_unfiltered") << "txtGeoBM"
-                                      << "0" << 1 << 1 << false << "x-."
-                                      << "0x-.";
+    QTest::newRow("geoLM_unfiltered") << "txtGeoLM" << "" << 0 << 0 << ',' << "ab.;,," << "ab.;,,";
+    QTest::newRow("geoBM_unfiltered") << "txtGeoBM" << "0" << 1 << 1 << ',' << "x-." << "0x-.";
+
+    // The degree fields take the separator of the user's settings, the one the
+    // number reader accepts, and swallow the other character.
+    QTest::newRow("point_locale_point_passes") << "txtGeoL" << "" << 0 << 0 << '.' << "1.5" << "1.5";
+    QTest::newRow("point_locale_comma_swallowed") << "txtGeoL" << "" << 0 << 0 << '.' << "1,5" << "15";
+    QTest::newRow("point_locale_second_point_swallowed") << "txtGeoB" << "12.5" << 4 << 4 << '.' << ".3" << "12.53";
+    QTest::newRow("point_locale_point_into_empty") << "txtGeoB" << "" << 0 << 0 << '.' << "." << ".";
+    // A comma already there is no separator in these settings.
+    QTest::newRow("point_locale_point_beside_pasted_comma") << "txtGeoL" << "1,2" << 3 << 3 << '.' << "." << "1,2.";
+    QTest::newRow("comma_locale_comma_passes") << "txtGeoL" << "" << 0 << 0 << ',' << "12,5" << "12,5";
+    QTest::newRow("comma_locale_point_swallowed") << "txtGeoB" << "" << 0 << 0 << ',' << "1.5" << "15";
+    QTest::newRow("comma_locale_second_comma_swallowed") << "txtGeoL" << "12,5" << 4 << 4 << ',' << ",3" << "12,53";
+    // clang-format on
 }
 
 void KeyFiltersTest::typedCharacters()
@@ -196,12 +140,11 @@ void KeyFiltersTest::typedCharacters()
     QFETCH(QString, text);
     QFETCH(int, anchor);
     QFETCH(int, caret);
-    QFETCH(bool, pointLocale);
+    QFETCH(char, separator);
     QFETCH(QString, keys);
     QFETCH(QString, expected);
     WindowFixture f;
-    if (pointLocale)
-        rt::SetDecimalSeparator('.');
+    rt::SetDecimalSeparator(separator);
     tk::Edit *edit = Focused(f, field);
     QVERIFY(edit);
     // A comma in the neighbouring degree field must not count for this one.
@@ -216,12 +159,11 @@ void KeyFiltersTest::backspaceAtEveryPlace_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("loc") << "txtLoc"
-                         << "JO61EH";
-    QTest::newRow("geoL") << "txtGeoL"
-                          << "-12,50";
-    QTest::newRow("geoB") << "txtGeoB"
-                          << "-51,25";
+    // clang-format off
+    QTest::newRow("loc") << "txtLoc" << "JO61EH";
+    QTest::newRow("geoL") << "txtGeoL" << "-12,50";
+    QTest::newRow("geoB") << "txtGeoB" << "-51,25";
+    // clang-format on
 }
 
 void KeyFiltersTest::backspaceAtEveryPlace()
@@ -245,20 +187,13 @@ void KeyFiltersTest::editingKeys_data()
     QTest::addColumn<QList<Qt::Key>>("keys");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("caret");
-    QTest::newRow("loc_home_delete") << "txtLoc"
-                                     << "JO61EH" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Delete}) << "O61EH" << 0;
-    QTest::newRow("loc_delete_at_digit_place")
-        << "txtLoc"
-        << "JO61EH" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Delete}) << "JO1EH" << 2;
-    QTest::newRow("loc_end_left_delete") << "txtLoc"
-                                         << "JO61EH" << QList<Qt::Key>({Qt::Key_End, Qt::Key_Left, Qt::Key_Delete})
-                                         << "JO61E" << 5;
-    QTest::newRow("geoL_home_right_delete")
-        << "txtGeoL"
-        << "12,5" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}) << "1,5" << 1;
-    QTest::newRow("geoL_end_left_delete")
-        << "txtGeoL"
-        << "12,5" << QList<Qt::Key>({Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete}) << "125" << 2;
+    // clang-format off
+    QTest::newRow("loc_home_delete") << "txtLoc" << "JO61EH" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Delete}) << "O61EH" << 0;
+    QTest::newRow("loc_delete_at_digit_place") << "txtLoc" << "JO61EH" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Delete}) << "JO1EH" << 2;
+    QTest::newRow("loc_end_left_delete") << "txtLoc" << "JO61EH" << QList<Qt::Key>({Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}) << "JO61E" << 5;
+    QTest::newRow("geoL_home_right_delete") << "txtGeoL" << "12,5" << QList<Qt::Key>({Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}) << "1,5" << 1;
+    QTest::newRow("geoL_end_left_delete") << "txtGeoL" << "12,5" << QList<Qt::Key>({Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete}) << "125" << 2;
+    // clang-format on
 }
 
 void KeyFiltersTest::editingKeys()
@@ -282,12 +217,11 @@ void KeyFiltersTest::clipboardShortcuts_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("loc") << "txtLoc"
-                         << "JO61EH";
-    QTest::newRow("geoL") << "txtGeoL"
-                          << "-12,5";
-    QTest::newRow("geoB") << "txtGeoB"
-                          << "51";
+    // clang-format off
+    QTest::newRow("loc") << "txtLoc" << "JO61EH";
+    QTest::newRow("geoL") << "txtGeoL" << "-12,5";
+    QTest::newRow("geoB") << "txtGeoB" << "51";
+    // clang-format on
 }
 
 // Ctrl+letter carries the letter as its text: a filter would swallow or insert it.
@@ -326,8 +260,10 @@ void KeyFiltersTest::pasteIsBoundedByLength_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("into_empty") << "" << 0 << "ab;x12";
     QTest::newRow("into_middle") << "JO61" << 2 << "JOab61";
+    // clang-format on
 }
 
 void KeyFiltersTest::pasteIsBoundedByLength()
@@ -348,12 +284,11 @@ void KeyFiltersTest::programWritesUnfiltered_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("loc_lower_case_beyond_length") << "txtLoc"
-                                                  << "jo61eh;x";
-    QTest::newRow("geoL_letters_and_point") << "txtGeoL"
-                                            << "ab;x.5";
-    QTest::newRow("geoB_two_commas") << "txtGeoB"
-                                     << "1,2,3";
+    // clang-format off
+    QTest::newRow("loc_lower_case_beyond_length") << "txtLoc" << "jo61eh;x";
+    QTest::newRow("geoL_letters_and_point") << "txtGeoL" << "ab;x.5";
+    QTest::newRow("geoB_two_commas") << "txtGeoB" << "1,2,3";
+    // clang-format on
 }
 
 void KeyFiltersTest::programWritesUnfiltered()
@@ -374,21 +309,16 @@ void KeyFiltersTest::inputMethodCommits_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QStringList>("commits");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("loc_one_at_a_time") << "txtLoc"
-                                       << "" << 0 << QStringList{"j", "o", "6", "1", "e", "h"} << "JO61EH";
+    // clang-format off
+    QTest::newRow("loc_one_at_a_time") << "txtLoc" << "" << 0 << QStringList{"j", "o", "6", "1", "e", "h"} << "JO61EH";
     // Each character is judged where it lands, as if typed one by one.
-    QTest::newRow("loc_word_at_once") << "txtLoc"
-                                      << "" << 0 << QStringList{"jo61eh"} << "JO61EH";
-    QTest::newRow("loc_letters_at_digit_place") << "txtLoc"
-                                                << "JO" << 2 << QStringList{"a", "A6"} << "JO6";
-    QTest::newRow("loc_full_refuses") << "txtLoc"
-                                      << "JO61EH" << 6 << QStringList{"k"} << "JO61EH";
-    QTest::newRow("geoL_second_comma_at_once") << "txtGeoL"
-                                               << "" << 0 << QStringList{"1,5,"} << "1,5";
-    QTest::newRow("geoB_point_and_letters_swallowed") << "txtGeoB"
-                                                      << "" << 0 << QStringList{".5x", "0"} << "50";
-    QTest::newRow("geoLM_unfiltered") << "txtGeoLM"
-                                      << "" << 0 << QStringList{"ab.;"} << "ab.;";
+    QTest::newRow("loc_word_at_once") << "txtLoc" << "" << 0 << QStringList{"jo61eh"} << "JO61EH";
+    QTest::newRow("loc_letters_at_digit_place") << "txtLoc" << "JO" << 2 << QStringList{"a", "A6"} << "JO6";
+    QTest::newRow("loc_full_refuses") << "txtLoc" << "JO61EH" << 6 << QStringList{"k"} << "JO61EH";
+    QTest::newRow("geoL_second_comma_at_once") << "txtGeoL" << "" << 0 << QStringList{"1,5,"} << "1,5";
+    QTest::newRow("geoB_point_and_letters_swallowed") << "txtGeoB" << "" << 0 << QStringList{".5x", "0"} << "50";
+    QTest::newRow("geoLM_unfiltered") << "txtGeoLM" << "" << 0 << QStringList{"ab.;"} << "ab.;";
+    // clang-format on
 }
 
 // Text that an input method commits reaches the filters as typed characters do.

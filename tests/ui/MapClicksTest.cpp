@@ -37,13 +37,6 @@ private slots:
 
 namespace {
 
-bool Shown(TfrmLoc &w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 // Through the window, as the platform delivers them: the press picks the
 // control, the release goes to it wherever it happens. Points are relative
 // to the map.
@@ -78,20 +71,16 @@ void MapClicksTest::leftRelease_data()
     QTest::addColumn<double>("geoB");
     const Qt::KeyboardModifiers none;
     const QStringList zero{"0", "0"};
-    QTest::newRow("top_left_pixel") << QPoint(0, 0) << none << zero << QStringList{"-180", "90"} << "AS00AA" << -180.0
-                                    << 90.0;
-    QTest::newRow("bottom_right_pixel") << QPoint(359, 179) << none << zero << QStringList{"179", "-89"} << "RA91MA"
-                                        << 179.0 << -89.0;
+    // clang-format off
+    QTest::newRow("top_left_pixel") << QPoint(0, 0) << none << zero << QStringList{"-180", "90"} << "AS00AA" << -180.0 << 90.0;
+    QTest::newRow("bottom_right_pixel") << QPoint(359, 179) << none << zero << QStringList{"179", "-89"} << "RA91MA" << 179.0 << -89.0;
     QTest::newRow("centre") << QPoint(180, 90) << none << zero << QStringList{"0", "0"} << "JJ00AA" << 0.0 << 0.0;
-    QTest::newRow("minutes_added") << QPoint(192, 39) << none << QStringList{"30", "0"} << QStringList{"12", "51"}
-                                   << "JO61GA" << 12.5 << 51.0;
-    QTest::newRow("minutes_against_west_degrees")
-        << QPoint(170, 39) << none << QStringList{"30", "0"} << QStringList{"-10", "51"} << "IO51GA" << -9.5 << 51.0;
+    QTest::newRow("minutes_added") << QPoint(192, 39) << none << QStringList{"30", "0"} << QStringList{"12", "51"} << "JO61GA" << 12.5 << 51.0;
+    QTest::newRow("minutes_against_west_degrees") << QPoint(170, 39) << none << QStringList{"30", "0"} << QStringList{"-10", "51"} << "IO51GA" << -9.5 << 51.0;
     // Shift must not be taken for the distance command's shifted reading.
-    QTest::newRow("shift_held") << QPoint(192, 39) << Qt::KeyboardModifiers(Qt::ShiftModifier) << zero
-                                << QStringList{"12", "51"} << "JO61AA" << 12.0 << 51.0;
-    QTest::newRow("ctrl_alt_held") << QPoint(100, 50) << (Qt::ControlModifier | Qt::AltModifier) << zero
-                                   << QStringList{"-80", "40"} << "FN00AA" << -80.0 << 40.0;
+    QTest::newRow("shift_held") << QPoint(192, 39) << Qt::KeyboardModifiers(Qt::ShiftModifier) << zero << QStringList{"12", "51"} << "JO61AA" << 12.0 << 51.0;
+    QTest::newRow("ctrl_alt_held") << QPoint(100, 50) << (Qt::ControlModifier | Qt::AltModifier) << zero << QStringList{"-80", "40"} << "FN00AA" << -80.0 << 40.0;
+    // clang-format on
 }
 
 void MapClicksTest::leftRelease()
@@ -105,7 +94,7 @@ void MapClicksTest::leftRelease()
     QFETCH(double, geoB);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     f.type("7", minutes[0], "8", minutes[1]);
     w.txtGeoLM->setFocus();
     Click(w, Qt::LeftButton, at, modifiers);
@@ -127,15 +116,13 @@ void MapClicksTest::rightRelease_data()
     QTest::addColumn<QStringList>("corner");
     QTest::addColumn<QList<QPoint>>("blackAt");
     const Qt::KeyboardModifiers none;
+    // clang-format off
     // Pen width 2 without smoothing: the centre and the diagonal's ends are solid.
-    QTest::newRow("sub_square_corner") << QPoint(192, 39) << none << "JO61AA" << QStringList{"12:0", "51:0"}
-                                       << QList<QPoint>{{192, 39}, {195, 42}, {189, 36}};
-    QTest::newRow("top_left_pixel") << QPoint(0, 0) << none << "AS00AA" << QStringList{"-180:0", "90:0"}
-                                    << QList<QPoint>{{0, 0}};
-    QTest::newRow("bottom_right_pixel") << QPoint(359, 179) << none << "RA91MA" << QStringList{"179:0", "-89:0"}
-                                        << QList<QPoint>{{359, 179}};
-    QTest::newRow("shift_held") << QPoint(100, 50) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "FN00AA"
-                                << QStringList{"-80:0", "40:0"} << QList<QPoint>{{100, 50}, {103, 53}, {97, 47}};
+    QTest::newRow("sub_square_corner") << QPoint(192, 39) << none << "JO61AA" << QStringList{"12:0", "51:0"} << QList<QPoint>{{192, 39}, {195, 42}, {189, 36}};
+    QTest::newRow("top_left_pixel") << QPoint(0, 0) << none << "AS00AA" << QStringList{"-180:0", "90:0"} << QList<QPoint>{{0, 0}};
+    QTest::newRow("bottom_right_pixel") << QPoint(359, 179) << none << "RA91MA" << QStringList{"179:0", "-89:0"} << QList<QPoint>{{359, 179}};
+    QTest::newRow("shift_held") << QPoint(100, 50) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "FN00AA" << QStringList{"-80:0", "40:0"} << QList<QPoint>{{100, 50}, {103, 53}, {97, 47}};
+    // clang-format on
 }
 
 void MapClicksTest::rightRelease()
@@ -147,7 +134,7 @@ void MapClicksTest::rightRelease()
     QFETCH(QList<QPoint>, blackAt);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     f.type("7", "8", "9", "10");
     w.txtGeoB->setFocus();
     Click(w, Qt::RightButton, at, modifiers);
@@ -176,7 +163,7 @@ void MapClicksTest::otherButtonsDoNothing()
     QFETCH(Qt::MouseButton, button);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     // Either conversion would change the state from these.
     f.type("7", "8", "9", "10");
     w.txtLoc->SetText(QStringLiteral("AA00AA"));
@@ -198,11 +185,11 @@ void MapClicksTest::releaseBesideTheMap_data()
     QTest::addColumn<double>("geoL");
     QTest::addColumn<double>("geoB");
     QTest::addColumn<QString>("locator");
+    // clang-format off
     // Field numbers below zero: the letter before "A".
-    QTest::newRow("left_of_map") << QPoint(5, 50) << QPoint(-20, 50) << QStringList{"-200", "40"} << -200.0 << 40.0
-                                 << "@N00AA";
-    QTest::newRow("below_map") << QPoint(50, 170) << QPoint(50, 200) << QStringList{"-130", "-110"} << -130.0 << -110.0
-                               << "C?50AA";
+    QTest::newRow("left_of_map") << QPoint(5, 50) << QPoint(-20, 50) << QStringList{"-200", "40"} << -200.0 << 40.0 << "@N00AA";
+    QTest::newRow("below_map") << QPoint(50, 170) << QPoint(50, 200) << QStringList{"-130", "-110"} << -130.0 << -110.0 << "C?50AA";
+    // clang-format on
 }
 
 void MapClicksTest::releaseBesideTheMap()
@@ -215,7 +202,7 @@ void MapClicksTest::releaseBesideTheMap()
     QFETCH(QString, locator);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     PressAndRelease(w, Qt::LeftButton, {}, press, release);
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
     QCOMPARE_BITS(GeoL, geoL);
@@ -230,13 +217,11 @@ void MapClicksTest::failingClick_data()
     QTest::addColumn<bool>("worldMissing");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("locator");
-    QTest::newRow("minutes_not_a_number") << "x" << false << "'x' ist kein gültiger Gleitkommawert"
-                                          << "JJ00AA";
+    // clang-format off
+    QTest::newRow("minutes_not_a_number") << "x" << false << "'x' ist kein gültiger Gleitkommawert" << "JJ00AA";
     // The locator is shown before the map is drawn.
-    QTest::newRow("world_map_missing") << "0" << true
-                                       << "Datei <dir>/world.bmp kann nicht geöffnet werden. " +
-                                              QString::fromLocal8Bit(std::strerror(ENOENT))
-                                       << "JO61AA";
+    QTest::newRow("world_map_missing") << "0" << true << "Datei <dir>/world.bmp kann nicht geöffnet werden. " + QString::fromLocal8Bit(std::strerror(ENOENT)) << "JO61AA";
+    // clang-format on
 }
 
 // One box for the click, and the degrees it wrote stay.
@@ -248,7 +233,7 @@ void MapClicksTest::failingClick()
     QFETCH(QString, locator);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     if (worldMissing)
         QVERIFY(QFile::remove(QStringLiteral("world.bmp")));
     w.txtGeoLM->SetText(minutesL);
@@ -264,7 +249,7 @@ void MapClicksTest::europeMapKeepsWorldMapping()
 {
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     w.BtnEuropa->Click();
     Click(w, Qt::LeftButton, {172, 105});
     QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), QStringList({"-8", "-15"}));

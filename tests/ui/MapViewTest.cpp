@@ -4,7 +4,6 @@
 #include "ExactCompare.h"
 #include "WindowFixture.h"
 
-#include "toolkit/BitmapFile.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
@@ -95,46 +94,6 @@ Pixels Red(const TfrmLoc &w)
     return PixelsOf(w.imgWorld->Picture(), Qt::red);
 }
 
-void PutLittleEndian(QByteArray &bytes, quint32 value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
-}
-
-// A 360 x 180 BMP with a palette, written byte by byte: the upper half in
-// palette entry 1, the lower half in entry 0.
-void WriteIndexedPicture(const QString &name, int bitsPerPixel, const QList<QColor> &palette)
-{
-    const int width = 360;
-    const int height = 180;
-    const int rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    const int pixelOffset = 14 + 40 + 4 * static_cast<int>(palette.size());
-    QByteArray bytes("BM");
-    PutLittleEndian(bytes, pixelOffset + rowBytes * height, 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, pixelOffset, 4);
-    for (quint32 field : {40, width, height})
-        PutLittleEndian(bytes, field, 4);
-    PutLittleEndian(bytes, 1, 2); // planes
-    PutLittleEndian(bytes, bitsPerPixel, 2);
-    for (quint32 field : {0, rowBytes * height, 2835, 2835, static_cast<int>(palette.size()), 0})
-        PutLittleEndian(bytes, field, 4);
-    for (const QColor &colour : palette)
-        PutLittleEndian(bytes, colour.rgb() & 0xffffff, 4); // blue, green, red, 0
-    const QByteArray lower(rowBytes, '\0');
-    QByteArray upper(rowBytes, '\0');
-    const int pixelsPerByte = 8 / bitsPerPixel;
-    for (int x = 0; x < width; ++x) {
-        const int shift = 8 - bitsPerPixel * (x % pixelsPerByte + 1);
-        upper[x / pixelsPerByte] = static_cast<char>(upper[x / pixelsPerByte] | 1 << shift);
-    }
-    for (int row = 0; row < height; ++row) // bottom row first
-        bytes += row < height / 2 ? lower : upper;
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // The system's own words for a missing file, as the box shows them.
 QString OpenFailure(const QString &name)
 {
@@ -161,8 +120,6 @@ private slots:
     void damagedPictures_data();
     void damagedPictures();
     void positionBeyondPixelRangeIsNotDrawn();
-    void indexedColourPicture_data();
-    void indexedColourPicture();
 };
 
 void MapViewTest::startUpShowsBuiltInMapAndReadsNoFile()
@@ -343,38 +300,6 @@ void MapViewTest::positionBeyondPixelRangeIsNotDrawn()
     w.BtnWorld->Click();
     QVERIFY(Red(w).isEmpty() && Black(w).isEmpty());
     QVERIFY(f.errors().isEmpty());
-}
-
-void MapViewTest::indexedColourPicture_data()
-{
-    QTest::addColumn<int>("bitsPerPixel");
-    QTest::addColumn<QImage::Format>("format");
-    QTest::newRow("8_bit") << 8 << QImage::Format_Indexed8;
-    QTest::newRow("1_bit") << 1 << QImage::Format_Mono;
-}
-
-// A picture with a palette has no surface of its own to draw on.
-void MapViewTest::indexedColourPicture()
-{
-    QFETCH(int, bitsPerPixel);
-    QFETCH(QImage::Format, format);
-    WindowFixture f;
-    TfrmLoc &w = f.window();
-    const QColor south(0, 128, 0);
-    const QColor north(200, 220, 255);
-    WriteIndexedPicture("world.bmp", bitsPerPixel, {south, north});
-    QCOMPARE(tk::ReadBitmapFile("world.bmp").format(), format);
-    w.BtnWorld->Click();
-    QCOMPARE(f.errors(), QStringList());
-    const QImage &shown = w.imgWorld->Picture();
-    QCOMPARE(shown.size(), QSize(360, 180));
-    QCOMPARE(Black(w), WorldCross(192, 39));
-    QCOMPARE(Red(w), WorldCross(180, 90));
-    const Pixels crosses = Black(w) + Red(w);
-    for (int y = 0; y < 180; ++y)
-        for (int x = 0; x < 360; ++x)
-            if (!crosses.contains({x, y}))
-                QCOMPARE(shown.pixelColor(x, y), y < 90 ? north : south);
 }
 
 QTEST_MAIN(MapViewTest)

@@ -21,6 +21,8 @@ private slots:
     void pictureInSharpBlocks();
     void clickTakesPixelUnderPointer_data();
     void clickTakesPixelUnderPointer();
+    void releaseBesideMapTakesPixelUnderPointer_data();
+    void releaseBesideMapTakesPixelUnderPointer();
     void groupFramesRunThroughCaptions_data();
     void groupFramesRunThroughCaptions();
 
@@ -52,26 +54,24 @@ QRect DeviceBlock(QPoint pixel, qreal scale)
     return QRect(QPoint(edge(pixel.x()), edge(pixel.y())), QPoint(edge(pixel.x() + 1) - 1, edge(pixel.y() + 1) - 1));
 }
 
-bool Shown(TfrmLoc &w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
-// Press and release on one device pixel of the map, as the platform reports
-// it: the device position divided by the scale.
-void ClickDevicePixel(TfrmLoc &w, Qt::MouseButton button, QPoint device, qreal scale)
+// Press on one device pixel of the map and release on another, as the
+// platform reports them: the device positions divided by the scale.
+void PressAndReleaseDevicePixels(TfrmLoc &w, Qt::MouseButton button, QPoint press, QPoint release, qreal scale)
 {
     static int timestamp = 0;
     QWindow *window = w.windowHandle();
     const QPointF origin = w.imgWorld->mapTo(&w, QPointF()) * scale;
-    const QPointF local = (origin + device) / scale;
-    const QPointF global = window->mapToGlobal(local);
+    const auto local = [&](QPoint device) { return (origin + device) / scale; };
     timestamp += 1000; // never a double click
-    qt_handleMouseEvent(window, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
-                        timestamp);
+    qt_handleMouseEvent(window, local(press), window->mapToGlobal(local(press)), button, button,
+                        QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(window, local(release), window->mapToGlobal(local(release)), Qt::NoButton, button,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, timestamp);
+}
+
+void ClickDevicePixel(TfrmLoc &w, Qt::MouseButton button, QPoint device, qreal scale)
+{
+    PressAndReleaseDevicePixels(w, button, device, device, scale);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void ClickDevicePixel(TfrmLoc &w, Qt::MouseButton button, QPoint device, qreal s
 void ScaleFactorTest::initTestCase()
 {
     WindowFixture f;
-    QVERIFY(Shown(f.window()));
+    QVERIFY(f.show());
     scale_ = f.window().devicePixelRatioF();
     QCOMPARE(scale_, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     // The map starts on a whole device pixel, as the window places it.
@@ -91,7 +91,7 @@ void ScaleFactorTest::initTestCase()
 void ScaleFactorTest::pictureInSharpBlocks()
 {
     WindowFixture f;
-    QVERIFY(Shown(f.window()));
+    QVERIFY(f.show());
     const QImage picture = CodedPicture();
     f.window().imgWorld->SetPicture(picture);
     const QImage shown = f.window().imgWorld->grab().toImage();
@@ -121,7 +121,7 @@ void ScaleFactorTest::clickTakesPixelUnderPointer()
     QFETCH(Qt::MouseButton, button);
     WindowFixture f;
     TfrmLoc &w = f.window();
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     w.imgWorld->SetPicture(CodedPicture());
     const QImage shown = w.imgWorld->grab().toImage();
     const QRect block = DeviceBlock({182, 41}, scale_);
@@ -145,13 +145,43 @@ void ScaleFactorTest::clickTakesPixelUnderPointer()
     QCOMPARE(f.errors(), QStringList());
 }
 
+void ScaleFactorTest::releaseBesideMapTakesPixelUnderPointer_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QStringList>("degrees");
+    QTest::newRow("first_pixel") << QPoint(0, 0) << QStringList{"-180", "90"};
+    QTest::newRow("left_of_map") << QPoint(-1, 41) << QStringList{"-181", "49"};
+    QTest::newRow("above_map") << QPoint(182, -1) << QStringList{"2", "91"};
+    QTest::newRow("left_of_and_above") << QPoint(-1, -1) << QStringList{"-181", "91"};
+}
+
+// Pressed on the map and released on the last device pixel of the given
+// pixel: left of and above the map that is the device pixel next to its edge,
+// whose fraction of a pixel still counts as the pixel before the first.
+void ScaleFactorTest::releaseBesideMapTakesPixelUnderPointer()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QStringList, degrees);
+    WindowFixture f;
+    TfrmLoc &w = f.window();
+    QVERIFY(f.show());
+    const QPoint release = DeviceBlock(pixel, scale_).bottomRight();
+    PressAndReleaseDevicePixels(w, Qt::LeftButton, DeviceBlock({182, 41}, scale_).topLeft(), release, scale_);
+    QCOMPARE(QStringList({w.txtGeoL->text(), w.txtGeoB->text()}), degrees);
+    QCOMPARE(f.errors(), QStringList());
+}
+
 void ScaleFactorTest::groupFramesRunThroughCaptions_data()
 {
     QTest::addColumn<int>("zeroHeight");
     QTest::addColumn<QString>("group");
-    for (int zeroHeight : {13, 16, 20, 26})
+    QTest::addColumn<int>("indent");
+    // The caption stands 8 pixels in where "0" is 13 high: 8 * 16 / 13 = 9.8
+    // rounds to 10, 8 * 20 / 13 = 12.3 to 12.
+    const std::pair<int, int> indents[] = {{13, 8}, {16, 10}, {20, 12}, {26, 16}};
+    for (auto [zeroHeight, indent] : indents)
         for (const char *group : {"gpbGeoLoc", "gpbLocGeo"})
-            QTest::addRow("%s_zero_%d", group, zeroHeight) << zeroHeight << QString::fromLatin1(group);
+            QTest::addRow("%s_zero_%d", group, zeroHeight) << zeroHeight << QString::fromLatin1(group) << indent;
 }
 
 namespace {
@@ -224,9 +254,10 @@ void ScaleFactorTest::groupFramesRunThroughCaptions()
 {
     QFETCH(int, zeroHeight);
     QFETCH(QString, group);
+    QFETCH(int, indent);
     WindowFixture f;
     TfrmLoc w(zeroHeight);
-    QVERIFY(Shown(w));
+    QVERIFY(f.show());
     auto *box = w.findChild<QGroupBox *>(group);
     MarkFrame(box);
     const QImage image = box->grab().toImage();
@@ -237,6 +268,9 @@ void ScaleFactorTest::groupFramesRunThroughCaptions()
     const Frame frame = FrameIn(image, clearColumn, clearRow);
     QVERIFY(frame.top >= 0 && frame.bottom > frame.top && frame.left >= 0 && frame.right > frame.left);
     QVERIFY2(frame.gapLeft > frame.left + 1 && frame.gapRight < frame.right, "no caption over the top line");
+    // The gap starts at the indent, give or take a device pixel of rounding.
+    QVERIFY2(std::abs(frame.gapLeft - frame.left - indent * scale_) <= 1,
+             qPrintable(QStringLiteral("gap at %1, frame at %2").arg(frame.gapLeft).arg(frame.left)));
 
     int inkTop = image.height(), inkBottom = -1, inkLeft = image.width(), inkRight = -1;
     for (int y = 0; y < image.height() && y <= 2 * frame.top + 1; ++y)

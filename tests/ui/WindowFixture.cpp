@@ -3,19 +3,21 @@
 
 #include "WindowFixture.h"
 
+#include "../BmpWriter.h"
 #include "core/Locator.h"
 #include "runtime/DecimalSeparator.h"
 #include "toolkit/Edit.h"
 #include "ui/SharedState.h"
 
 #include <QDir>
-#include <QImage>
+#include <QFile>
+#include <QTest>
 
 void WritePicture(const QString &name, QColor colour, QSize size)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    picture.save(name, "BMP");
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(SolidBmp(size, colour));
 }
 
 void ZeroSharedState()
@@ -41,6 +43,13 @@ WindowFixture::~WindowFixture()
     window_.reset();
     tk::SetErrorSink(previousSink_);
     QDir::setCurrent(previousDirectory_);
+}
+
+bool WindowFixture::show()
+{
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.get());
 }
 
 void WindowFixture::type(const QString &l, const QString &lm, const QString &b, const QString &bm)

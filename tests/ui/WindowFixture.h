@@ -32,6 +32,10 @@ public:
     QStringList &errors() { return errors_; }
     QString directory() const { return directory_.path(); }
 
+    // The window on the screen and active, as a user meets it; false when
+    // it does not become active.
+    bool show();
+
     // Errors go to the real modal box again.
     void useRealErrorBox() { tk::SetErrorSink(previousSink_); }
 

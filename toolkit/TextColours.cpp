@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/TextColours.h"
+#include "toolkit/TextColours.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -10,12 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tk {
+
 namespace {
 
-// WCAG asks 4.5 : 1 of body text; thin anti-aliased strokes never reach their
-// full colour, so a little more is aimed at.
-constexpr double kReadable = 5.0;
-// A designed colour may lose this much of the contrast it has at best, on white.
+// WCAG asks 4.5 : 1 of body text. The thin anti-aliased strokes of the 8-point
+// window font cover few pixels fully, and the rest mix the colour with the
+// face: a colour of 5 : 1 left the brightest tenth of the text's pixels at
+// 4.1 : 1. A colour that gives way therefore aims at WCAG's enhanced 7 : 1,
+// which keeps that tenth above 5 : 1.
+constexpr double kReadable = 7.0;
+// The share of its contrast on white that a designed colour must keep.
 constexpr double kKeptShare = 0.8;
 
 double Linear(double channel)
@@ -114,3 +119,5 @@ void SetTextColour(QWidget *control, QColor designed)
 {
     new TextColourKeeper(control, designed); // owned by the control
 }
+
+} // namespace tk

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
+
+#include "toolkit/Application.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+    bool ok = false;
+    bool help = false;
+    bool version = false;
+    QString error;
+    QString usage;
+};
+
+// The descriptions of both options are Qt's own texts, so Qt's catalogue
+// translates them; the rest of the program speaks German.
+Parsed Parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are single words after one dash; read that way they are
+    // unknown, not a cluster of short options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Rechnet Koordinaten in Maidenhead-Locator um und zurück, mit der Entfernung zum Heimat-QTH.\n"
+                       "Die Optionen von Qt (-platform, -style …) gelten auch. Näheres in locator(1)."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("QCommandLineParser", "Displays version information."));
+    parser.addOptions({help, version});
+    Parsed parsed;
+    parsed.ok = parser.parse(arguments);
+    parsed.error = parser.errorText();
+    if (parsed.ok && !parser.positionalArguments().isEmpty()) {
+        parsed.ok = false;
+        parsed.error = QStringLiteral("Unbekanntes Argument '%1'.").arg(parser.positionalArguments().constFirst());
+    }
+    parsed.help = parser.isSet(help);
+    parsed.version = parser.isSet(version);
+    parsed.usage = parser.helpText();
+    return parsed;
+}
+
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+std::vector<std::pair<QtMsgType, QString>> held;
+QMessageLogContext heldContext; // the held messages' places are not kept
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext & /*context*/, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        held.emplace_back(type, message);
+        return;
+    }
+    std::fputs("locator: Kein Bildschirm erreichbar: das Fenster braucht eine grafische Sitzung.\n", stderr);
+    std::_Exit(1); // inside Qt's half-built application object: nothing to tear down
+}
+
+} // namespace
+
+std::optional<int> AnswerWithoutWindow(int argc, char *argv[])
+{
+    const QStringList arguments = Arguments(argc, argv);
+    if (const Parsed first = Parse(arguments); !first.help && !first.version)
+        return {};
+    QCoreApplication core(argc, argv);
+    tk::InstallQtTranslation(core);
+    const Parsed parsed = Parse(arguments);
+    if (parsed.help)
+        Print(stdout, parsed.usage);
+    else
+        Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+    return 0;
+}
+
+std::optional<int> RefuseStrayArguments(const QStringList &arguments)
+{
+    const Parsed parsed = Parse(arguments);
+    if (parsed.ok)
+        return {};
+    Print(stderr, QStringLiteral("locator: %1\n%2").arg(parsed.error, parsed.usage));
+    return 2;
+}
+
+DisplayGuard::DisplayGuard() : previous_(qInstallMessageHandler(HoldOrEnd)) {}
+
+DisplayGuard::~DisplayGuard()
+{
+    qInstallMessageHandler(previous_);
+    for (const auto &[type, message] : std::exchange(held, {}))
+        qt_message_output(type, heldContext, message);
+}

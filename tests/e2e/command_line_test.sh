@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line as a terminal meets it, with no display at all: --help
+# and --version answer and end with status 0; the window without a display
+# ends with one line on stderr and status 1, never an abort; a stray
+# argument gets the usage text and status 2, while Qt's own options are
+# taken (the offscreen platform stands in for a display there).
+#   usage: command_line_test.sh LOCATOR VERSION
+set -euo pipefail
+
+program=$1
+version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+
+failures=0
+fail() {
+  echo "$1" >&2
+  failures=$((failures + 1))
+}
+
+# Runs the program without a display, in the C locale unless LANG is given;
+# sets status, out and err.
+run() {
+  status=0
+  timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE \
+    LC_ALL= LANG=${LANG_FOR_RUN:-C.UTF-8} XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+  out=$(cat "$scratch/out")
+  err=$(cat "$scratch/err")
+}
+
+expect() {
+  local what=$1 wanted_status=$2
+  [ "$status" -eq "$wanted_status" ] || fail "$what: status $status, not $wanted_status; stderr: $err"
+}
+
+for option in --help -h; do
+  run "$option"
+  expect "$option" 0
+  grep -q '^Usage: .* \[options\]$' <<<"$out" && grep -q -- '--version' <<<"$out" || fail "$option: no usage text: $out"
+  [ -z "$err" ] || fail "$option: stderr: $err"
+done
+
+LANG_FOR_RUN=de_DE.UTF-8 run --help
+expect "--help, German" 0
+grep -q '^Aufruf: .* \[Optionen\]$' <<<"$out" || fail "--help under a German locale: $out"
+
+for option in --version -v; do
+  run "$option"
+  expect "$option" 0
+  [ "$out" = "Locator $version" ] || fail "$option: '$out', not 'Locator $version'"
+  [ -z "$err" ] || fail "$option: stderr: $err"
+done
+
+run
+expect "no display" 1
+[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display: not one line on stderr: $err"
+[ -z "$out" ] || fail "no display: stdout: $out"
+
+for stray in stray --stray -x; do
+  run -platform offscreen "$stray"
+  expect "stray argument $stray" 2
+  grep -q "^locator: .*'${stray##*-}'\\." <<<"$err" || fail "$stray: the refusal does not name it: $err"
+  grep -q '^Usage: ' <<<"$err" || fail "$stray: no usage text on stderr: $err"
+  [ -z "$out" ] || fail "$stray: stdout: $out"
+done
+
+# Qt's options taken, the window runs until it is ended.
+status=0
+timeout 3 env -u DISPLAY XDG_RUNTIME_DIR="$scratch/runtime" "$program" -platform offscreen -style Fusion -reverse \
+  >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "-platform offscreen -style Fusion -reverse: ended with status $status, not running"
+
+exit $((failures > 0))
