@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/ReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string &path)
+{
+    throw std::system_error(errno, std::generic_category(), path);
+}
+
+std::string FolderOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
+{
+    const auto slash = path_.rfind('/');
+    const auto name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    const auto folder = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    std::vector<char> pattern;
+    const auto text = folder + "." + name + ".XXXXXX";
+    pattern.assign(text.begin(), text.end());
+    pattern.push_back('\0');
+    descriptor_ = mkstemp(pattern.data());
+    if (descriptor_ < 0) {
+        Fail(path_);
+    }
+    temporary_ = pattern.data();
+    struct stat old {};
+    const mode_t mode = stat(path_.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+    if (fchmod(descriptor_, mode) != 0) {
+        Fail(temporary_);
+    }
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+        unlink(temporary_.c_str());
+    }
+}
+
+void ReplacingFile::Commit()
+{
+    Flush();
+    if (fsync(descriptor_) != 0) {
+        Fail(temporary_);
+    }
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (close(descriptor) != 0 || rename(temporary_.c_str(), path_.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary_.c_str());
+        errno = error;
+        Fail(path_);
+    }
+    // The new name on disk too; a folder that cannot be synced loses nothing written.
+    const int folder = open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+void ReplacingFile::Flush()
+{
+    const char *from = pbase();
+    while (from < pptr()) {
+        const auto written = write(descriptor_, from, static_cast<std::size_t>(pptr() - from));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            Fail(temporary_);
+        }
+        from += written;
+    }
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+ReplacingFile::int_type ReplacingFile::overflow(int_type c)
+{
+    Flush();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+std::streamsize ReplacingFile::xsputn(const char *bytes, std::streamsize count)
+{
+    std::streamsize done = 0;
+    while (done < count) {
+        if (pptr() == epptr()) {
+            Flush();
+        }
+        const auto room = std::min<std::streamsize>(epptr() - pptr(), count - done);
+        std::memcpy(pptr(), bytes + done, static_cast<std::size_t>(room));
+        pbump(static_cast<int>(room));
+        done += room;
+    }
+    return done;
+}
+
+int ReplacingFile::sync()
+{
+    Flush();
+    return 0;
+}
+
+bool SameFile(const std::string &a, const std::string &b)
+{
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+} // namespace cli
