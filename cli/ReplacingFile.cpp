@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -56,7 +55,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
     if (fchmod(descriptor_, mode) != 0) {
         Fail(temporary_);
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    output_.emplace(descriptor_, temporary_);
 }
 
 ReplacingFile::~ReplacingFile()
@@ -69,7 +68,7 @@ ReplacingFile::~ReplacingFile()
 
 void ReplacingFile::Commit()
 {
-    Flush();
+    output_->Flush();
     if (fsync(descriptor_) != 0) {
         Fail(temporary_);
     }
@@ -87,53 +86,6 @@ void ReplacingFile::Commit()
         fsync(folder);
         close(folder);
     }
-}
-
-void ReplacingFile::Flush()
-{
-    const char *from = pbase();
-    while (from < pptr()) {
-        const auto written = write(descriptor_, from, static_cast<std::size_t>(pptr() - from));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            Fail(temporary_);
-        }
-        from += written;
-    }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-}
-
-ReplacingFile::int_type ReplacingFile::overflow(int_type c)
-{
-    Flush();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-    }
-    return traits_type::not_eof(c);
-}
-
-std::streamsize ReplacingFile::xsputn(const char *bytes, std::streamsize count)
-{
-    std::streamsize done = 0;
-    while (done < count) {
-        if (pptr() == epptr()) {
-            Flush();
-        }
-        const auto room = std::min<std::streamsize>(epptr() - pptr(), count - done);
-        std::memcpy(pptr(), bytes + done, static_cast<std::size_t>(room));
-        pbump(static_cast<int>(room));
-        done += room;
-    }
-    return done;
-}
-
-int ReplacingFile::sync()
-{
-    Flush();
-    return 0;
 }
 
 bool SameFile(const std::string &a, const std::string &b)

@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include <array>
+#include "cli/Descriptors.h"
+
+#include <optional>
 #include <streambuf>
 #include <string>
 
@@ -14,27 +16,21 @@ namespace cli {
 // whole. Without Commit the temporary file is removed. The new file keeps
 // the old one's permissions, or gets those the umask gives a new file.
 // Errors are std::system_error with the file's name.
-class ReplacingFile : public std::streambuf {
+class ReplacingFile {
 public:
     explicit ReplacingFile(std::string path);
-    ~ReplacingFile() override;
+    ~ReplacingFile();
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
+    std::streambuf &Buffer() { return *output_; }
     void Commit();
 
-protected:
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char *bytes, std::streamsize count) override;
-    int sync() override;
-
 private:
-    void Flush();
-
     std::string path_;
     std::string temporary_;
     int descriptor_ = -1;
-    std::array<char, 64 * 1024> buffer_{};
+    std::optional<DescriptorOutput> output_;
 };
 
 // Whether two names reach the same file, also through links.
