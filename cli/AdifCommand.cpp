@@ -4,7 +4,6 @@
 #include "cli/AdifCommand.h"
 
 #include "cli/AdifLog.h"
-#include "cli/AdifMessage.h"
 #include "cli/Batch.h"
 #include "cli/Descriptors.h"
 #include "cli/Fields.h"
@@ -86,7 +85,7 @@ AdifOptions ParseAdif(std::span<char *const> arguments)
         options.output = files[1];
     }
     if (options.input != "-" && options.output != "-" && SameFile(options.input, options.output)) {
-        throw UsageError(AdifMessage("%s and %s are the same file; write to another one", {options.input, options.output}));
+        throw UsageError(Message::Translated("%s and %s are the same file; write to another one", {options.input, options.output}));
     }
     return options;
 }
@@ -112,16 +111,15 @@ int RunAdif(std::span<char *const> arguments)
 {
     const auto options = ParseAdif(arguments);
     if (options.help) {
-        std::cout << AdifMessage("Usage: locator-cli adif [--home LOC] [--overwrite] [IN [OUT]]\n"
-                                 "Fills DISTANCE and ANT_AZ into an ADIF log; see locator-cli(1).\n",
-                                 {});
+        std::cout << Message::Translated("Usage: locator-cli adif [--home LOC] [--overwrite] [IN [OUT]]\n"
+                                 "Fills DISTANCE and ANT_AZ into an ADIF log; see locator-cli(1).\n");
         return std::cout.flush() ? kAllGood : kInputRefused;
     }
     const auto geometry = Wgs84Geometry();
     try {
         DescriptorInput input(options.input);
         if (options.output == "-") {
-            DescriptorOutput output(STDOUT_FILENO, AdifMessage("standard output", {}));
+            DescriptorOutput output(STDOUT_FILENO, Message::Translated("standard output"));
             const auto summary = FillLog(input, output, options.fill, geometry, std::cerr);
             output.Flush();
             return Finish(summary);

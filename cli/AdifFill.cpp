@@ -4,7 +4,7 @@
 #include "cli/AdifFill.h"
 
 #include "cli/AdifLocation.h"
-#include "cli/AdifMessage.h"
+#include "cli/Messages.h"
 #include "cli/AdifStyle.h"
 #include "cli/InputError.h"
 
@@ -35,7 +35,7 @@ public:
             for (std::size_t slot = 0; slot < slotCount; ++slot) {
                 if (SameName(name, slotNames[slot])) {
                     if (slots_[slot] != nullptr) {
-                        throw Unreadable{AdifMessage("%s stands twice in the record", {slotNames[slot]})};
+                        throw Unreadable{Message::Translated("%s stands twice in the record", {slotNames[slot]})};
                     }
                     slots_[slot] = &field;
                 }
@@ -66,13 +66,13 @@ std::optional<Position> StationPosition(const RecordFields &fields, Slot lat, Sl
     try {
         if (fields.Has(lat) || fields.Has(lon)) {
             if (!fields.Has(lat) || !fields.Has(lon)) {
-                throw Unreadable{AdifMessage("%s and %s go together", {slotNames[lat], slotNames[lon]})};
+                throw Unreadable{Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]})};
             }
             return geometry.position(LocationCoordinate(slotNames[lon], fields.Value(lon), "EW"),
                                      LocationCoordinate(slotNames[lat], fields.Value(lat), "NS"));
         }
         if (fields.Has(ext) && fields.Value(grid).size() != 8) {
-            throw Unreadable{AdifMessage("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]})};
+            throw Unreadable{Message::Translated("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]})};
         }
         if (fields.Has(grid)) {
             std::string locator(fields.Value(grid));
@@ -80,7 +80,7 @@ std::optional<Position> StationPosition(const RecordFields &fields, Slot lat, Sl
             return geometry.locatorCentre(locator);
         }
     } catch (const InputError &error) {
-        throw Unreadable{AdifMessage("%s: %s", {fields.Has(lat) ? slotNames[lat] : slotNames[grid], error.what()})};
+        throw Unreadable{Message::Translated("%s: %s", {fields.Has(lat) ? slotNames[lat] : slotNames[grid], error.what()})};
     }
     return std::nullopt;
 }
@@ -98,7 +98,7 @@ Path ReadPath(std::string_view value)
     if (SameName(value, "G") || SameName(value, "O")) {
         return Path::Other;
     }
-    throw Unreadable{AdifMessage("ANT_PATH is none of S, L, G, O", {})};
+    throw Unreadable{Message::Translated("ANT_PATH is none of S, L, G, O")};
 }
 
 struct Values {

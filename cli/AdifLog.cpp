@@ -3,9 +3,8 @@
 
 #include "cli/AdifLog.h"
 
-#include "cli/AdifMessage.h"
+#include "cli/Messages.h"
 
-#include <libintl.h>
 
 #include <stdexcept>
 #include <string>
@@ -18,7 +17,7 @@ void Write(std::streambuf &output, std::string_view bytes)
 {
     if (output.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
         static_cast<std::streamsize>(bytes.size())) {
-        throw std::runtime_error(gettext("cannot write the output"));
+        throw std::runtime_error(Message::Translated("cannot write the output"));
     }
 }
 
@@ -38,15 +37,15 @@ std::string ReaderProblem(const AdifProblem &problem)
     const auto at = std::to_string(problem.offset);
     switch (problem.kind) {
     case AdifProblemKind::MalformedTag:
-        return AdifMessage("the '<' at byte offset %s opens no field, <EOR> or <EOH>", {at});
+        return Message::Translated("the '<' at byte offset %s opens no field, <EOR> or <EOH>", {at});
     case AdifProblemKind::HeaderEndLate:
-        return AdifMessage("<EOH> at byte offset %s after the first record", {at});
+        return Message::Translated("<EOH> at byte offset %s after the first record", {at});
     case AdifProblemKind::DataPastEnd:
-        return AdifMessage("the data at byte offset %s runs past the end of the input", {at});
+        return Message::Translated("the data at byte offset %s runs past the end of the input", {at});
     case AdifProblemKind::NotClosed:
-        return AdifMessage("the input ends at byte offset %s before the record's <EOR>", {at});
+        return Message::Translated("the input ends at byte offset %s before the record's <EOR>", {at});
     case AdifProblemKind::TooLong:
-        return AdifMessage("longer than 1 MiB at byte offset %s; copied unchanged up to the next <EOR>", {at});
+        return Message::Translated("longer than 1 MiB at byte offset %s; copied unchanged up to the next <EOR>", {at});
     }
     return {};
 }
@@ -60,7 +59,7 @@ std::uint64_t RecordOffset(const AdifSegment &segment)
 
 void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
 {
-    errors << AdifMessage("locator-cli adif: record %s at byte offset %s: %s",
+    errors << Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
                           {std::to_string(record), std::to_string(offset), problem})
            << '\n';
 }
@@ -103,7 +102,7 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
 void WriteSummary(const AdifSummary &summary, std::ostream &errors)
 {
     const auto line = [&](const char *label, std::uint64_t count) {
-        errors << AdifMessage(label, {std::to_string(count)}) << '\n';
+        errors << Message::Translated(label, {std::to_string(count)}) << '\n';
     };
     const auto reason = [&](const char *label, AdifOutcome outcome) {
         if (summary.Count(outcome) > 0) {

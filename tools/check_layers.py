@@ -5,7 +5,7 @@
 
     tools/check_layers.py
 
-runtime <- core <- ui, runtime <- toolkit <- ui, app on top; the tests of a
+runtime <- core <- ui, runtime <- toolkit <- ui, core <- cli, app on top; the tests of a
 layer may use that layer and those below it, their own folder and the shared
 headers directly in tests/; benchmarks and fuzz targets sit on top like app.
 """
@@ -19,6 +19,7 @@ BELOW = {
     "core": {"runtime"},
     "toolkit": {"runtime"},
     "ui": {"core", "toolkit", "runtime"},
+    "cli": {"core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
 }
 LAYERS = set(BELOW)

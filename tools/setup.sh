@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
+  libgeographiclib-dev gettext
 )
 
 test_packages=(
@@ -21,6 +22,7 @@ test_packages=(
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian
   python3 gmt gmt-gshhg-low
+  geographiclib-tools libhamlib-utils
 )
 
 case ${1:-} in

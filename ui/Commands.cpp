@@ -3,8 +3,6 @@
 
 #include "ui/Unit_R.h"
 
-#include "core/Distance.h"
-#include "core/HomePosition.h"
 #include "core/Locator.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberReader.h"
@@ -24,20 +22,6 @@ Extended NumberIn(const tk::Edit *field)
     return rt::StrToFloat(field->text().toStdString());
 }
 
-// Minutes / 60 + degrees in extended precision, the shift of "Entfernung" added last, rounded once.
-double WithMinutes(Extended minutes, double degrees, bool shifted)
-{
-    const Extended sum = minutes / 60 + degrees;
-    return rt::StoreDouble(shifted ? sum + core::kDistanceShift : sum);
-}
-
-// Minutes of a decoded coordinate: the fraction toward zero times 60, stored,
-// then rounded with an exact half to the even neighbour.
-double MinutesOf(double degrees)
-{
-    return static_cast<double>(rt::Round(rt::StoreDouble((degrees - rt::Int(degrees)) * 60)));
-}
-
 QString DegreesAndMinutes(double degrees, double minutes)
 {
     return IntegerText(rt::Trunc(degrees)) + u':' + IntegerText(rt::Trunc(minutes));
@@ -48,17 +32,17 @@ QString DegreesAndMinutes(double degrees, double minutes)
 // Each field is stored before the next is read, so a failing field leaves
 // the earlier ones in GeoL and GeoB; a value too large for a double leaves
 // its variable as it was.
-void TfrmLoc::ReadTypedPosition(bool shifted)
+void TfrmLoc::ReadTypedPosition(core::Reading reading)
 {
     GeoL = rt::StoreDouble(NumberIn(txtGeoL));
-    GeoL = WithMinutes(NumberIn(txtGeoLM), GeoL, shifted);
+    GeoL = core::WithMinutes(NumberIn(txtGeoLM), GeoL, reading);
     GeoB = rt::StoreDouble(NumberIn(txtGeoB));
-    GeoB = WithMinutes(NumberIn(txtGeoBM), GeoB, shifted);
+    GeoB = core::WithMinutes(NumberIn(txtGeoBM), GeoB, reading);
 }
 
 void TfrmLoc::btnGeoLocClick(QObject *)
 {
-    ReadTypedPosition(false);
+    ReadTypedPosition(core::Reading::AsTyped);
     pnlLoc->setText(LocatorText(core::GeoToLocator(GeoL, GeoB, LocBuf)));
     RedrawMap();
 }
@@ -67,10 +51,10 @@ void TfrmLoc::btnLocGeoClick(QObject *)
 {
     LocBuf.Assign(txtLoc->text().toLatin1().toStdString());
     LocL = core::LocatorToLongitude(LocBuf.View());
-    LocLMin = MinutesOf(LocL);
+    LocLMin = core::WholeMinutesOf(LocL);
     MarkL = LocL;
     LocB = core::LocatorToLatitude(LocBuf.View());
-    LocBMin = MinutesOf(LocB);
+    LocBMin = core::WholeMinutesOf(LocB);
     MarkB = LocB;
     pnlGeoL->setText(DegreesAndMinutes(LocL, LocLMin));
     pnlGeoB->setText(DegreesAndMinutes(LocB, LocBMin));
@@ -87,15 +71,14 @@ void TfrmLoc::Button2Click(QObject *)
 
 void TfrmLoc::Button3Click(QObject *)
 {
-    ReadTypedPosition(true);
-    Dist = core::DistanceKm(HomeL, HomeB, GeoL, GeoB);
-    Dist = static_cast<double>(rt::Trunc(Dist));
+    ReadTypedPosition(core::Reading::ShiftedForDistance);
+    Dist = core::WholeKmFromHome(HomeL, HomeB, GeoL, GeoB);
     Label14->SetCaption(QString::fromStdString(rt::FloatToStr(Dist)) + QStringLiteral(" km"));
 }
 
 void TfrmLoc::Button4Click(QObject *)
 {
-    ReadTypedPosition(false);
+    ReadTypedPosition(core::Reading::AsTyped);
     HomeL = GeoL;
     HomeB = GeoB;
 }

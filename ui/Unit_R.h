@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/TypedPosition.h"
 #include "toolkit/Form.h"
 
 #include <QGroupBox>
@@ -87,5 +88,5 @@ private:
     void CreateControls();
     void SetTabOrder();
     void ConnectEvents();
-    void ReadTypedPosition(bool shifted);
+    void ReadTypedPosition(core::Reading reading);
 };

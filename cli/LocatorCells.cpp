@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/LocatorCells.h"
+
+#include "cli/InputError.h"
+#include "cli/Messages.h"
+#include "core/Locator.h"
+#include "runtime/Extended.h"
+
+#include <cmath>
+#include <cstdint>
+
+using rt::Extended;
+
+namespace cli {
+
+namespace {
+
+// Both axes count 1,036,800 cells of the finest level: 1/2880° of longitude,
+// 1/5760° of latitude. Each pair of characters divides its parent cell by
+// its radix, so a cell of any length is an index into this grid.
+constexpr std::int64_t kFinestCells = 1036800;
+constexpr std::array<std::int64_t, 5> kRadix{18, 10, 24, 10, 24};
+constexpr std::array<char, 5> kFirst{'A', '0', 'A', '0', 'A'};
+
+struct Axis {
+    std::int64_t cellsPerDegree;
+    std::int64_t origin;
+    double range;
+    std::size_t offset; // 0 for longitude, 1 for latitude
+};
+
+constexpr Axis kLongitude{.cellsPerDegree = 2880, .origin = 180, .range = 180, .offset = 0};
+constexpr Axis kLatitude{.cellsPerDegree = 5760, .origin = 90, .range = 90, .offset = 1};
+
+// Finest cells in one cell of the given pair (0 = field).
+constexpr std::int64_t CellsPerStep(std::size_t pair)
+{
+    std::int64_t cells = kFinestCells;
+    for (std::size_t p = 0; p <= pair; ++p)
+        cells /= kRadix[p];
+    return cells;
+}
+
+bool Fits(char c, std::size_t pair)
+{
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper >= kFirst[pair] && upper < kFirst[pair] + kRadix[pair];
+}
+
+// The south-west finest cell of the locator on one axis, and the cell's size.
+struct Span {
+    std::int64_t first;
+    std::int64_t size;
+};
+
+Span SpanOf(std::string_view locator, const Axis &axis)
+{
+    Span span{0, kFinestCells};
+    for (std::size_t pair = 0; 2 * pair + axis.offset < locator.size(); ++pair) {
+        span.size = CellsPerStep(pair);
+        span.first += (locator[2 * pair + axis.offset] - kFirst[pair]) * span.size;
+    }
+    return span;
+}
+
+// numerator / denominator degrees from the axis's origin, whole degrees as
+// integers and the fraction in extended precision, rounded once.
+double Degrees(std::int64_t numerator, std::int64_t denominator, const Axis &axis)
+{
+    const std::int64_t whole = numerator / denominator - axis.origin;
+    const Extended fraction = static_cast<Extended>(numerator % denominator) / static_cast<Extended>(denominator);
+    return static_cast<double>(whole + fraction);
+}
+
+// floor((value + origin) * cellsPerDegree) exactly, from the double's own
+// integer significand and exponent: |value| <= 180 needs at most 53 + 13 bits
+// once scaled, far inside 128.
+std::int64_t FinestCell(double value, const Axis &axis)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto significand = static_cast<__int128>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const __int128 scaled = significand * axis.cellsPerDegree;
+    __int128 cells = 0;
+    if (exponent >= 0)
+        cells = scaled << exponent;
+    else if (exponent > -120)
+        cells = scaled >> -exponent; // an arithmetic shift: the floor
+    else
+        cells = scaled < 0 ? -1 : 0;
+    const auto index = static_cast<std::int64_t>(cells) + axis.origin * axis.cellsPerDegree;
+    return index < kFinestCells ? index : kFinestCells - 1;
+}
+
+} // namespace
+
+Locator Locator::Read(std::string_view text)
+{
+    if (text.size() < 2 || text.size() > 10 || text.size() % 2 != 0)
+        throw InputError(Message::BadLocatorLength(text));
+    Locator locator;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!Fits(text[i], i / 2))
+            throw InputError(Message::BadLocatorCharacter(text, i + 1));
+        const char c = text[i];
+        locator.chars_[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    locator.length_ = text.size();
+    return locator;
+}
+
+Position SouthWest(const Locator &locator)
+{
+    if (locator.Length() <= 6)
+        return {core::LocatorToLongitude(locator.View()), core::LocatorToLatitude(locator.View())};
+    const Span lon = SpanOf(locator.View(), kLongitude);
+    const Span lat = SpanOf(locator.View(), kLatitude);
+    return {Degrees(lon.first, kLongitude.cellsPerDegree, kLongitude),
+            Degrees(lat.first, kLatitude.cellsPerDegree, kLatitude)};
+}
+
+Position Centre(const Locator &locator)
+{
+    const Span lon = SpanOf(locator.View(), kLongitude);
+    const Span lat = SpanOf(locator.View(), kLatitude);
+    return {Degrees(2 * lon.first + lon.size, 2 * kLongitude.cellsPerDegree, kLongitude),
+            Degrees(2 * lat.first + lat.size, 2 * kLatitude.cellsPerDegree, kLatitude)};
+}
+
+std::string WindowLocator(Position position, std::size_t length)
+{
+    core::LocatorBuffer buffer;
+    std::string locator = core::GeoToLocator(position.lon, position.lat, buffer);
+    // Rounded onto 180° E or 90° N, the window's rule steps past the last field.
+    for (const Axis &axis : {kLongitude, kLatitude}) {
+        if (locator[axis.offset] == 'A' + kRadix[0]) {
+            locator[axis.offset] = 'R';
+            locator[axis.offset + 2] = '9';
+            locator[axis.offset + 4] = 'X';
+        }
+    }
+    locator.resize(length);
+    return locator;
+}
+
+std::string ExactLocator(Position position, std::size_t length)
+{
+    std::string locator(length, ' ');
+    for (const Axis &axis : {kLongitude, kLatitude}) {
+        const std::int64_t cell = FinestCell(axis.offset == 0 ? position.lon : position.lat, axis);
+        for (std::size_t pair = 0; 2 * pair + axis.offset < length; ++pair)
+            locator[2 * pair + axis.offset] =
+                static_cast<char>(kFirst[pair] + cell / CellsPerStep(pair) % kRadix[pair]);
+    }
+    return locator;
+}
+
+} // namespace cli

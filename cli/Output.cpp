@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/Output.h"
+
+#include <array>
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kUndetermined = "undetermined";
+constexpr std::size_t kFlushAt = 1 << 16;
+
+// Bytes of one UTF-8 sequence starting at text[i], 0 if it is not valid.
+std::size_t Utf8Length(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    }
+    const unsigned char second = byte(i + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+Output::Output(std::FILE *stream, Format format, std::span<const std::string_view> fields, std::optional<int> digits)
+    : stream_(stream), format_(format), fields_(fields), digits_(digits)
+{
+    line_.reserve(2 * kFlushAt);
+}
+
+Output::~Output()
+{
+    Flush();
+}
+
+void Output::Header()
+{
+    if (format_ == Format::Jsonl)
+        return; // every record names its keys
+    for (const std::string_view field : fields_)
+        Text(field);
+    BeginValue();
+    Raw("error");
+    EndRecord();
+}
+
+void Output::BeginValue()
+{
+    if (format_ == Format::Jsonl) {
+        Raw(value_ == 0 ? "{\"" : ",\"");
+        Raw(fields_[value_]);
+        Raw("\":");
+    } else if (value_ > 0) {
+        Raw(format_ == Format::Tsv ? "\t" : ",");
+    }
+    ++value_;
+}
+
+void Output::Quoted(std::string_view text)
+{
+    if (format_ == Format::Tsv) {
+        // Fields are split at blanks on the way in; tabs and breaks in a
+        // message would shift columns.
+        for (const char c : text)
+            line_ += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    } else if (format_ == Format::Csv) {
+        if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+            Raw(text);
+            return;
+        }
+        line_ += '"';
+        for (const char c : text) {
+            if (c == '"')
+                line_ += '"';
+            line_ += c;
+        }
+        line_ += '"';
+    } else {
+        line_ += '"';
+        for (std::size_t i = 0; i < text.size();) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            const std::size_t length = Utf8Length(text, i);
+            if (length == 0) {
+                Raw("\\ufffd"); // not UTF-8: JSON text must be
+                ++i;
+                continue;
+            }
+            if (c == '"' || c == '\\') {
+                line_ += '\\';
+                line_ += static_cast<char>(c);
+            } else if (c < 0x20) {
+                constexpr std::string_view kHex = "0123456789abcdef";
+                Raw("\\u00");
+                line_ += kHex[c >> 4];
+                line_ += kHex[c & 0xF];
+            } else {
+                Raw(text.substr(i, length));
+            }
+            i += length;
+        }
+        line_ += '"';
+    }
+}
+
+void Output::Text(std::string_view text)
+{
+    BeginValue();
+    Quoted(text);
+}
+
+void Output::Number(double value)
+{
+    BeginValue();
+    std::array<char, 400> digits{};
+    if (value == 0)
+        value = 0; // negative zero is written "0"
+    const auto end = digits_ ? std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, *digits_)
+                             : std::to_chars(digits.begin(), digits.end(), value);
+    Raw({digits.data(), end.ptr});
+}
+
+void Output::Integer(long long value)
+{
+    BeginValue();
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), value);
+    Raw({digits.data(), end.ptr});
+}
+
+void Output::Undetermined()
+{
+    BeginValue();
+    Raw(format_ == Format::Jsonl ? "null" : kUndetermined);
+}
+
+void Output::EndRecord()
+{
+    if (format_ == Format::Jsonl)
+        Raw(value_ == 0 ? "{}" : "}");
+    Raw(format_ == Format::Csv ? "\r\n" : "\n");
+    value_ = 0;
+    if (line_.size() >= kFlushAt)
+        Flush();
+}
+
+void Output::Error(std::string_view message)
+{
+    if (format_ == Format::Jsonl) {
+        Raw("{\"error\":");
+        Quoted(message);
+        value_ = 1;
+    } else {
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            BeginValue();
+        Text(message);
+    }
+    EndRecord();
+}
+
+bool Output::Flush()
+{
+    const std::size_t written = std::fwrite(line_.data(), 1, line_.size(), stream_);
+    const bool complete = written == line_.size();
+    line_.clear();
+    return std::fflush(stream_) == 0 && complete;
+}
+
+} // namespace cli

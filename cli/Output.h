@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// One record per request in one of three formats:
+//   tsv    fields separated by tabs, lines ended by LF
+//   csv    RFC 4180: commas, fields with a comma, quote or line break quoted,
+//          quotes doubled, lines ended by CR LF
+//   jsonl  one JSON object a line, keys the field names
+// A refused request gives a record whose value fields are empty and whose
+// last field, `error`, holds the message (in JSON only the error key). A
+// value that cannot be told (a bearing between identical points) is written
+// "undetermined", in JSON null. Numbers are written with a point in every
+// locale: the shortest text that reads back as the same double, or a fixed
+// number of digits after the point.
+
+namespace cli {
+
+enum class Format { Tsv, Csv, Jsonl };
+
+class Output {
+public:
+    // fields: the names of the values of every record, in order; digits:
+    // the fixed digits after the point, or nothing for the shortest form.
+    Output(std::FILE *stream, Format format, std::span<const std::string_view> fields, std::optional<int> digits);
+    ~Output();
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
+
+    // The field names and `error`; nothing in JSON, whose records name their keys.
+    void Header();
+
+    // The values of one record, in the order of the fields.
+    void Text(std::string_view text);
+    void Number(double value);
+    void Integer(long long value);
+    void Undetermined();
+    void EndRecord();
+
+    void Error(std::string_view message);
+
+    // false with errno set when the stream could not take everything.
+    bool Flush();
+
+private:
+    void BeginValue();
+    void Quoted(std::string_view text);
+    void Raw(std::string_view text) { line_.append(text); }
+
+    std::FILE *stream_;
+    Format format_;
+    std::span<const std::string_view> fields_;
+    std::optional<int> digits_;
+    std::size_t value_ = 0;
+    std::string line_;
+};
+
+} // namespace cli

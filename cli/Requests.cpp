@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/Requests.h"
+
+#include "cli/Fields.h"
+#include "cli/Geodesics.h"
+#include "cli/InputError.h"
+#include "cli/LocatorCells.h"
+#include "cli/Messages.h"
+#include "core/TypedPosition.h"
+#include "runtime/CheckedMath.h"
+#include "runtime/NumberWriter.h"
+
+#include <array>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 1> kEncodeFields{"locator"};
+constexpr std::array<std::string_view, 2> kDecodeFields{"lon", "lat"};
+constexpr std::array<std::string_view, 2> kDecodeDmFields{"lon_dm", "lat_dm"};
+constexpr std::array<std::string_view, 6> kDistFields{"km", "az", "baz", "lp_km", "lp_az", "points"};
+constexpr std::size_t kPathFields = 5;
+constexpr std::size_t kWindowFields = 1;
+
+std::span<const std::string_view> NamesOf(const Options &options)
+{
+    switch (options.command) {
+    case Command::Encode:
+        return kEncodeFields;
+    case Command::Decode:
+        return options.degreesMinutes ? std::span<const std::string_view>(kDecodeDmFields) : kDecodeFields;
+    case Command::Dist:
+        break;
+    }
+    const std::span<const std::string_view> all(kDistFields);
+    switch (options.model) {
+    case Model::Iaru:
+        return all;
+    case Model::Window:
+        return all.first(kWindowFields);
+    case Model::Wgs84:
+        break;
+    }
+    return all.first(kPathFields);
+}
+
+void Expect(std::span<const std::string_view> fields, std::size_t count)
+{
+    if (fields.size() < count)
+        throw InputError(Message::MissingField());
+    if (fields.size() > count)
+        throw InputError(Message::ExtraField(fields[count]));
+}
+
+// Degrees and whole minutes, as the window's panels show a decoded corner.
+std::string DegreesAndMinutes(double degrees)
+{
+    return rt::IntToStr(rt::Trunc(degrees)) + ':' + rt::IntToStr(rt::Trunc(core::WholeMinutesOf(degrees)));
+}
+
+// A locator as the window's "Übernehmen" writes its corner into the fields,
+// read back as the window reads them.
+Position AsTakenOver(const Locator &locator, core::Reading reading)
+{
+    const Position corner = SouthWest(locator);
+    const auto read = [reading](double degrees) {
+        return core::WithMinutes(core::WholeMinutesOf(degrees), static_cast<double>(rt::Trunc(degrees)), reading);
+    };
+    return {read(corner.lon), read(corner.lat)};
+}
+
+Position WindowPosition(const Point &point, core::Reading reading)
+{
+    return point.locator ? AsTakenOver(*point.locator, reading) : point.position;
+}
+
+void WritePaths(const Paths &paths, Output &out)
+{
+    out.Number(paths.km);
+    if (paths.bearings) {
+        out.Number(paths.bearings->az);
+        out.Number(paths.bearings->baz);
+    } else {
+        out.Undetermined();
+        out.Undetermined();
+    }
+    if (paths.longPath) {
+        out.Number(paths.longPath->km);
+        out.Number(paths.longPath->az);
+    } else {
+        out.Undetermined();
+        out.Undetermined();
+    }
+}
+
+} // namespace
+
+Requests::Requests(const Options &options) : options_(options), names_(NamesOf(options))
+{
+    if (!options.from)
+        return;
+    const Fields fields(*options.from);
+    try {
+        std::size_t next = 0;
+        from_ = ReadPoint(fields.View(), next, options.notation);
+        if (next < fields.View().size())
+            throw InputError(Message::ExtraField(fields.View()[next]));
+    } catch (const InputError &error) {
+        throw UsageError(Message::BadValue(*options.from, "--from") + ": " + error.what());
+    }
+}
+
+void Requests::Answer(std::span<const std::string_view> fields, Output &out) const
+{
+    switch (options_.command) {
+    case Command::Encode:
+        Encode(fields, out);
+        break;
+    case Command::Decode:
+        Decode(fields, out);
+        break;
+    case Command::Dist:
+        Dist(fields, out);
+        break;
+    }
+    out.EndRecord();
+}
+
+void Requests::Encode(std::span<const std::string_view> fields, Output &out) const
+{
+    Expect(fields, 2);
+    const Position position = ReadPosition(fields[0], fields[1], options_.notation);
+    const bool exact = options_.exact || options_.length > 6;
+    out.Text(exact ? ExactLocator(position, options_.length) : WindowLocator(position, options_.length));
+}
+
+void Requests::Decode(std::span<const std::string_view> fields, Output &out) const
+{
+    Expect(fields, 1);
+    const Locator locator = Locator::Read(fields[0]);
+    const Position position = options_.point == Corner::Centre ? Centre(locator) : SouthWest(locator);
+    if (options_.degreesMinutes) {
+        const std::string lon = DegreesAndMinutes(position.lon);
+        const std::string lat = DegreesAndMinutes(position.lat);
+        out.Text(lon);
+        out.Text(lat);
+    } else {
+        out.Number(position.lon);
+        out.Number(position.lat);
+    }
+}
+
+void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
+{
+    const bool window = options_.model == Model::Window;
+    const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
+    std::size_t next = 0;
+    const Point from = from_ ? *from_ : ReadPoint(fields, next, options_.notation);
+    const Point to = ReadPoint(fields, next, options_.notation, toReading);
+    if (next < fields.size())
+        throw InputError(Message::ExtraField(fields[next]));
+    switch (options_.model) {
+    case Model::Window: {
+        const Position home = WindowPosition(from, core::Reading::AsTyped);
+        const Position typed = WindowPosition(to, toReading);
+        out.Number(core::WholeKmFromHome(home.lon, home.lat, typed.lon, typed.lat));
+        break;
+    }
+    case Model::Iaru: {
+        const ContestPaths contest = IaruPaths(from.position, to.position);
+        WritePaths(contest.paths, out);
+        out.Integer(contest.points);
+        break;
+    }
+    case Model::Wgs84:
+        WritePaths(Wgs84Paths(from.position, to.position), out);
+        break;
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "cli/Options.h"
+#include "cli/Output.h"
+#include "cli/PositionReader.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace cli {
+
+// Answers the requests of one command line: encode takes a position (two
+// fields), decode a locator (one), dist FROM and TO (a locator or a
+// position each; TO alone with --from).
+class Requests {
+public:
+    // UsageError when --from is no point.
+    explicit Requests(const Options &options);
+
+    // The names of the values that every answer gives, in order.
+    std::span<const std::string_view> FieldNames() const { return names_; }
+
+    // Writes one record; InputError, with nothing written, for a bad request.
+    void Answer(std::span<const std::string_view> fields, Output &out) const;
+
+private:
+    void Encode(std::span<const std::string_view> fields, Output &out) const;
+    void Decode(std::span<const std::string_view> fields, Output &out) const;
+    void Dist(std::span<const std::string_view> fields, Output &out) const;
+
+    const Options &options_;
+    std::span<const std::string_view> names_;
+    std::optional<Point> from_;
+};
+
+} // namespace cli
