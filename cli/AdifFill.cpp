@@ -59,30 +59,39 @@ private:
     std::array<const AdifField *, slotCount> slots_{};
 };
 
+// A reader's InputError becomes the record's problem, led by the fields read.
+template <typename Read>
+auto Named(std::string_view fields, const Read &read)
+{
+    try {
+        return read();
+    } catch (const InputError &error) {
+        throw Unreadable{std::string(fields) + ": " + error.what()};
+    }
+}
+
 // Exact LAT/LON first, then the locator with its extension.
 std::optional<Position> StationPosition(const RecordFields &fields, Slot lat, Slot lon, Slot grid, Slot ext,
                                         const AdifGeometry &geometry)
 {
-    try {
-        if (fields.Has(lat) || fields.Has(lon)) {
-            if (!fields.Has(lat) || !fields.Has(lon)) {
-                throw Unreadable{Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]})};
-            }
-            return geometry.position(LocationCoordinate(slotNames[lon], fields.Value(lon), "EW"),
-                                     LocationCoordinate(slotNames[lat], fields.Value(lat), "NS"));
+    if (fields.Has(lat) || fields.Has(lon)) {
+        if (!fields.Has(lat) || !fields.Has(lon)) {
+            throw Unreadable{Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]})};
         }
-        if (fields.Has(ext) && fields.Value(grid).size() != 8) {
-            throw Unreadable{Message::Translated("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]})};
-        }
-        if (fields.Has(grid)) {
-            std::string locator(fields.Value(grid));
-            locator += fields.Value(ext);
-            return geometry.locatorCentre(locator);
-        }
-    } catch (const InputError &error) {
-        throw Unreadable{Message::Translated("%s: %s", {fields.Has(lat) ? slotNames[lat] : slotNames[grid], error.what()})};
+        const auto lonText = Named(slotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
+        const auto latText = Named(slotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });
+        const auto both = std::string(slotNames[lat]) + ", " + std::string(slotNames[lon]);
+        return Named(both, [&] { return geometry.position(lonText, latText); });
     }
-    return std::nullopt;
+    if (fields.Has(ext) && fields.Value(grid).size() != 8) {
+        throw Unreadable{Message::Translated("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]})};
+    }
+    if (!fields.Has(grid)) {
+        return std::nullopt;
+    }
+    const auto locator = std::string(fields.Value(grid)) + std::string(fields.Value(ext));
+    return Named(fields.Has(ext) ? std::string(slotNames[grid]) + ", " + std::string(slotNames[ext]) : slotNames[grid],
+                 [&] { return geometry.locatorCentre(locator); });
 }
 
 enum class Path { Short, Long, Other };

@@ -34,10 +34,10 @@ bool Fits(std::string_view value, std::string_view letters)
 
 } // namespace
 
-std::string LocationCoordinate(std::string_view field, std::string_view value, std::string_view letters)
+std::string LocationCoordinate(std::string_view value, std::string_view letters)
 {
     if (!Fits(value, letters)) {
-        throw InputError(Message::Translated("%s is not a location of the form %sDDD MM.MMM", {field, letters.substr(0, 1)}));
+        throw InputError(Message::Translated("'%s' is not a location of the form %sDDD MM.MMM", {value, letters.substr(0, 1)}));
     }
     std::string coordinate(value);
     coordinate[4] = ':';
