@@ -5,6 +5,7 @@
 #include "cli/AdifCommand.h"
 #include "cli/AdifLog.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -36,16 +37,19 @@ std::vector<std::string> Remainders(const std::string &log, std::vector<bool> &u
         unreadable.push_back(segment.problem.has_value() || segment.continues);
         std::string rest;
         std::size_t done = 0;
+        std::size_t previousEnd = 0; // blank data of the field before stays
         for (const auto &field : segment.fields) {
             if (!Added(segment.bytes, field)) {
+                previousEnd = field.dataEnd;
                 continue;
             }
             auto cut = field.tag;
-            while (cut > done && Blank(segment.bytes.substr(cut - 1, 1))) {
+            while (cut > std::max(done, previousEnd) && Blank(segment.bytes.substr(cut - 1, 1))) {
                 --cut;
             }
             rest += segment.bytes.substr(done, cut - done);
             done = field.dataEnd;
+            previousEnd = done;
         }
         rest += segment.bytes.substr(done);
         remainders.push_back(rest);
