@@ -103,7 +103,9 @@ AdifGeometry Wgs84Geometry()
     AdifGeometry geometry;
     geometry.locatorCentre = [](std::string_view locator) { return Centre(Locator::Read(locator)); };
     geometry.position = [](std::string_view lon, std::string_view lat) { return ReadPosition(lon, lat, Notation{}); };
-    geometry.paths = Wgs84Paths;
+    geometry.paths = [](Position from, Position to, bool longPath) {
+        return longPath ? Wgs84Paths(from, to) : Wgs84ShortPath(from, to);
+    };
     return geometry;
 }
 

@@ -163,7 +163,7 @@ AdifFill Fill(const AdifSegment &record, const AdifFillOptions &options, const A
     if (!own) {
         return {AdifOutcome::NoOwnPosition, {}, {}};
     }
-    const auto paths = geometry.paths(*own, *contacted);
+    const auto paths = geometry.paths(*own, *contacted, path == Path::Long);
     Values values;
     auto outcome = AdifOutcome::Filled;
     if (path == Path::Long) {

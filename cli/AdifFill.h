@@ -52,7 +52,8 @@ struct AdifFillOptions {
 struct AdifGeometry {
     std::function<Position(std::string_view locator)> locatorCentre; // InputError
     std::function<Position(std::string_view lon, std::string_view lat)> position; // InputError
-    std::function<Paths(Position from, Position to)> paths;
+    // The long path only where asked for: it costs several times the short one.
+    std::function<Paths(Position from, Position to, bool longPath)> paths;
 };
 
 AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options, const AdifGeometry &geometry);

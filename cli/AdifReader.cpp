@@ -25,6 +25,12 @@ bool IsDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
+// What ends a tag's name or type indicator.
+bool EndsName(unsigned char c)
+{
+    return c == ':' || c == '<' || c == '>';
+}
+
 bool IsContinuation(unsigned char c)
 {
     return (c & 0xC0U) == 0x80U;
@@ -70,7 +76,7 @@ bool AdifReader::Next(AdifSegment &segment)
 }
 
 // Index counts from the start of the segment, so that a refill may move it.
-bool AdifReader::Available(std::size_t index)
+bool AdifReader::More(std::size_t index)
 {
     if (index >= recordLimit_ && !skippingTooLong_) {
         throw Stop{};
@@ -179,7 +185,7 @@ std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after
     field.tag = tag;
     field.nameBegin = tag + 1;
     std::size_t index = field.nameBegin;
-    while (Available(index) && std::strchr(":<>", At(begin_ + index)) == nullptr) {
+    while (Available(index) && !EndsName(At(begin_ + index))) {
         ++index;
     }
     field.nameSize = index - field.nameBegin;
@@ -206,7 +212,7 @@ std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after
     }
     if (At(begin_ + index) == ':') {
         field.typeBegin = ++index;
-        while (Available(index) && std::strchr(":<>", At(begin_ + index)) == nullptr) {
+        while (Available(index) && !EndsName(At(begin_ + index))) {
             ++index;
         }
         field.typeSize = index - field.typeBegin;
@@ -269,7 +275,7 @@ std::size_t AdifReader::ReadData(std::size_t begin, std::uint64_t length, AdifSe
 }
 
 // A well-formed UTF-8 sequence counts as one character; any other byte alone.
-std::size_t AdifReader::CharacterSize(std::size_t index)
+std::size_t AdifReader::MultiByteSize(std::size_t index)
 {
     const auto lead = At(begin_ + index);
     std::size_t size = 1;

@@ -68,7 +68,12 @@ public:
 private:
     struct Stop {}; // the segment outgrew the limit
 
-    bool Available(std::size_t index);
+    // Whether the byte at index (from the segment's start) is there, reading more if need be.
+    bool Available(std::size_t index)
+    {
+        return (index < recordLimit_ || skippingTooLong_) && begin_ + index < end_ ? true : More(index);
+    }
+    bool More(std::size_t index);
     unsigned char At(std::size_t index) const { return static_cast<unsigned char>(buffer_[index]); }
     void Refill();
     void ReadSegment(AdifSegment &segment);
@@ -76,7 +81,8 @@ private:
     std::optional<AdifField> ReadTag(std::size_t tag, std::size_t &after, bool &isCloser, AdifSegment &segment);
     std::optional<std::size_t> ReadLength(std::size_t &index);
     std::size_t ReadData(std::size_t begin, std::uint64_t length, AdifSegment &segment);
-    std::size_t CharacterSize(std::size_t index);
+    std::size_t CharacterSize(std::size_t index) { return At(begin_ + index) < 0x80 ? 1 : MultiByteSize(index); }
+    std::size_t MultiByteSize(std::size_t index);
     void Close(AdifSegment &segment, std::size_t end);
     std::uint64_t OffsetOf(std::size_t index) const { return bufferOffset_ + index; }
 
