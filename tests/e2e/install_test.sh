@@ -4,8 +4,9 @@
 # Installs the build into a staged prefix and checks the tree: the command
 # leading to the program file, the pictures in the maps folder the program
 # finds from its own place, every icon size and the scalable icon under the
-# entry's icon name, metainfo naming that same entry, and both manual
-# pages; the entry must pass its validator without a single remark. The
+# entry's icon name, metainfo naming that same entry, both manual pages,
+# and locator-cli with its manual pages, completion and German catalogue;
+# the entry must pass its validator without a single remark. The
 # metainfo's validation is the package test's (tests/packaging/deb_test.sh).
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
@@ -61,6 +62,11 @@ done
 expect_file "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
 expect_file "$prefix/share/man/man1/locator.1"
 expect_file "$prefix/share/man/de/man1/locator.1"
+[ -x "$stage$prefix/bin/locator-cli" ] || fail "missing or not executable: $prefix/bin/locator-cli"
+expect_file "$prefix/share/man/man1/locator-cli.1"
+expect_file "$prefix/share/man/de/man1/locator-cli.1"
+expect_file "$prefix/share/bash-completion/completions/locator-cli"
+expect_file "$prefix/share/locale/de/LC_MESSAGES/locator-cli.mo"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 expect_file "$metainfo"
