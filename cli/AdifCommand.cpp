@@ -113,8 +113,7 @@ int RunAdif(std::span<char *const> arguments)
 {
     const auto options = ParseAdif(arguments);
     if (options.help) {
-        std::cout << Message::Translated("Usage: locator-cli adif [--home LOC] [--overwrite] [IN [OUT]]\n"
-                                 "Fills DISTANCE and ANT_AZ into an ADIF log; see locator-cli(1).\n");
+        std::cout << Message::Help();
         return std::cout.flush() ? kAllGood : kInputRefused;
     }
     const auto geometry = Wgs84Geometry();
