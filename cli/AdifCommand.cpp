@@ -85,7 +85,8 @@ AdifOptions ParseAdif(std::span<char *const> arguments)
         options.output = files[1];
     }
     if (options.input != "-" && options.output != "-" && SameFile(options.input, options.output)) {
-        throw UsageError(Message::Translated("%s and %s are the same file; write to another one", {options.input, options.output}));
+        throw UsageError(
+            Message::Translated("%s and %s are the same file; write to another one", {options.input, options.output}));
     }
     return options;
 }

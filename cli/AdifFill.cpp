@@ -4,9 +4,9 @@
 #include "cli/AdifFill.h"
 
 #include "cli/AdifLocation.h"
-#include "cli/Messages.h"
 #include "cli/AdifStyle.h"
 #include "cli/InputError.h"
+#include "cli/Messages.h"
 
 #include <array>
 #include <charconv>
@@ -18,7 +18,7 @@ namespace {
 // The fields the fill reads or writes; each may stand once in a record.
 enum Slot { Lat, Lon, MyLat, MyLon, Grid, GridExt, MyGrid, MyGridExt, AntPath, Distance, AntAz, slotCount };
 constexpr std::array<std::string_view, slotCount> slotNames = {
-    "LAT",    "LON",    "MY_LAT",   "MY_LON", "GRIDSQUARE", "GRIDSQUARE_EXT", "MY_GRIDSQUARE", "MY_GRIDSQUARE_EXT",
+    "LAT",      "LON",      "MY_LAT", "MY_LON", "GRIDSQUARE", "GRIDSQUARE_EXT", "MY_GRIDSQUARE", "MY_GRIDSQUARE_EXT",
     "ANT_PATH", "DISTANCE", "ANT_AZ",
 };
 
@@ -60,8 +60,7 @@ private:
 };
 
 // A reader's InputError becomes the record's problem, led by the fields read.
-template <typename Read>
-auto Named(std::string_view fields, const Read &read)
+template <typename Read> auto Named(std::string_view fields, const Read &read)
 {
     try {
         return read();
@@ -194,7 +193,8 @@ AdifFill Fill(const AdifSegment &record, const AdifFillOptions &options, const A
 std::string Fixed(double value, int decimals)
 {
     std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
     return {text.data(), result.ptr};
 }
 

@@ -34,8 +34,9 @@ enum class AdifOutcome {
     NoOwnPosition,
     OtherPath,  // ANT_PATH grey line or other
     NoLongPath, // identical or antipodal positions: no long path to tell
-    Unreadable,
+    Unreadable, // stays last
 };
+inline constexpr std::size_t adifOutcomeCount = static_cast<std::size_t>(AdifOutcome::Unreadable) + 1;
 
 struct AdifFill {
     AdifOutcome outcome = AdifOutcome::AlreadyFilled;
@@ -50,7 +51,7 @@ struct AdifFillOptions {
 
 // The geodesy and the readers the fill works with.
 struct AdifGeometry {
-    std::function<Position(std::string_view locator)> locatorCentre; // InputError
+    std::function<Position(std::string_view locator)> locatorCentre;              // InputError
     std::function<Position(std::string_view lon, std::string_view lat)> position; // InputError
     // The long path only where asked for: it costs several times the short one.
     std::function<Paths(Position from, Position to, bool longPath)> paths;

@@ -3,8 +3,8 @@
 
 #include "cli/AdifLocation.h"
 
-#include "cli/Messages.h"
 #include "cli/InputError.h"
+#include "cli/Messages.h"
 
 namespace cli {
 
@@ -37,7 +37,8 @@ bool Fits(std::string_view value, std::string_view letters)
 std::string LocationCoordinate(std::string_view value, std::string_view letters)
 {
     if (!Fits(value, letters)) {
-        throw InputError(Message::Translated("'%s' is not a location of the form %sDDD MM.MMM", {value, letters.substr(0, 1)}));
+        throw InputError(
+            Message::Translated("'%s' is not a location of the form %sDDD MM.MMM", {value, letters.substr(0, 1)}));
     }
     std::string coordinate(value);
     coordinate[4] = ':';

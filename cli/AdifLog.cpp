@@ -5,7 +5,6 @@
 
 #include "cli/Messages.h"
 
-
 #include <stdexcept>
 #include <string>
 
@@ -60,7 +59,7 @@ std::uint64_t RecordOffset(const AdifSegment &segment)
 void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
 {
     errors << Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
-                          {std::to_string(record), std::to_string(offset), problem})
+                                  {std::to_string(record), std::to_string(offset), problem})
            << '\n';
 }
 
@@ -74,8 +73,8 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
     AdifSegment segment;
     bool continued = false; // the segment is the rest of an unreadable record
     while (reader.Next(segment)) {
-        const bool isRecord = segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() ||
-                              segment.problem.has_value();
+        const bool isRecord =
+            segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
         if (continued || segment.closer == AdifSegment::Closer::Header || !isRecord) {
             Write(output, segment.bytes);
             continued = segment.continues;

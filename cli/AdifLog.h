@@ -14,7 +14,7 @@ namespace cli {
 
 struct AdifSummary {
     std::uint64_t records = 0;
-    std::array<std::uint64_t, 9> outcomes{}; // by AdifOutcome
+    std::array<std::uint64_t, adifOutcomeCount> outcomes{}; // by AdifOutcome
     std::uint64_t Count(AdifOutcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
 };
 

@@ -177,8 +177,7 @@ void AdifReader::ReadTooLong(AdifSegment &segment)
 // Reads the tag at `tag`; `after` becomes the index to go on from. Returns the
 // field of a data specifier; nothing for <EOR>/<EOH> (isCloser set) and for a
 // tag it cannot read (after = tag + 1: the '<' was text).
-std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after, bool &isCloser,
-                                             AdifSegment &segment)
+std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after, bool &isCloser, AdifSegment &segment)
 {
     after = tag + 1;
     AdifField field;

@@ -22,9 +22,12 @@ cli::AdifGeometry FakeGeometry()
         }
         return cli::Position{static_cast<double>(locator.size()), 1};
     };
-    geometry.position = [](std::string_view lon, std::string_view) { return cli::Position{100, lon[0] == 'E' ? 1. : -1.}; };
+    geometry.position = [](std::string_view lon, std::string_view) {
+        return cli::Position{100, lon[0] == 'E' ? 1. : -1.};
+    };
     geometry.paths = [](cli::Position from, cli::Position to, bool) {
-        cli::Paths paths{from.lon * 1000 + to.lon + 0.0004, cli::Bearings{to.lon + 0.126, 0}, cli::LongPath{40000, 359.999}};
+        cli::Paths paths{from.lon * 1000 + to.lon + 0.0004, cli::Bearings{to.lon + 0.126, 0},
+                         cli::LongPath{40000, 359.999}};
         if (from.lon == to.lon) {
             paths.bearings.reset();
             paths.longPath.reset();
