@@ -10,7 +10,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::size_t chunkSize = 64 * 1024;
+constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 constexpr std::size_t noEnd = static_cast<std::size_t>(-1);
 // 18 digits stay below 2^63: a longer length is refused, not wrapped.
 constexpr std::size_t maxLengthDigits = 18;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <streambuf>
 #include <string>
 
@@ -26,7 +27,7 @@ protected:
 private:
     std::string name_;
     int descriptor_;
-    std::array<char, 64 * 1024> buffer_{};
+    std::array<char, std::size_t{64} * 1024> buffer_{};
 };
 
 class DescriptorOutput : public std::streambuf {
@@ -44,7 +45,7 @@ protected:
 private:
     int descriptor_;
     std::string name_;
-    std::array<char, 64 * 1024> buffer_{};
+    std::array<char, std::size_t{64} * 1024> buffer_{};
 };
 
 } // namespace cli
