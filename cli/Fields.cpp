@@ -3,21 +3,29 @@
 
 #include "cli/Fields.h"
 
-#include <algorithm>
-
 namespace cli {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
 
 void Fields::Add(std::string_view text)
 {
-    constexpr std::string_view kBlanks = " \t";
+    std::size_t i = 0;
     while (count_ < items_.size()) {
-        const std::size_t start = text.find_first_not_of(kBlanks);
-        if (start == std::string_view::npos)
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+        if (i == text.size())
             return;
-        text.remove_prefix(start);
-        const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
-        items_[count_++] = text.substr(0, end);
-        text.remove_prefix(end);
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i]))
+            ++i;
+        items_[count_++] = text.substr(start, i - start);
     }
 }
 

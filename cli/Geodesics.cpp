@@ -3,14 +3,15 @@
 
 #include "cli/Geodesics.h"
 
+#include <GeographicLib/Ellipsoid.hpp>
+#include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
-#include <GeographicLib/GeodesicLine.hpp>
+#include <GeographicLib/LocalCartesian.hpp>
 #include <GeographicLib/Math.hpp>
 
 #include <cmath>
 
 using GeographicLib::Geodesic;
-using GeographicLib::GeodesicLine;
 
 namespace cli {
 
@@ -18,8 +19,8 @@ namespace {
 
 constexpr double kMetresPerKm = 1000;
 constexpr double kIaruKmPerDegree = 111.2;
-// Newton stops once the end lies this close to TO; it halves the distance
-// many times over per step, so a few steps suffice from anywhere it converges.
+// Newton stops once the end lies this close to TO; near the answer each step
+// squares the miss, so three to five steps reach it from the first guess.
 constexpr double kLongPathToleranceMetres = 1e-6;
 constexpr int kLongPathSteps = 30;
 
@@ -37,31 +38,42 @@ bool Identical(Position from, Position to)
     return from.lat == to.lat && (from.lon == to.lon || std::fabs(from.lat) == 90);
 }
 
+// Both on one meridian's ellipse (or one at a pole): that ellipse is a closed
+// geodesic, so the long path is its rest. Newton would wander here, where a
+// geodesic that grazes a pole ends far from where the meridian does.
+bool OnOneMeridian(Position from, Position to)
+{
+    const double lon12 = std::fabs(GeographicLib::Math::AngDiff(from.lon, to.lon));
+    return lon12 == 0 || lon12 == 180 || std::fabs(from.lat) == 90 || std::fabs(to.lat) == 90;
+}
+
 bool Antipodal(Position from, Position to)
 {
     const double lon12 = GeographicLib::Math::AngDiff(from.lon, to.lon);
     return from.lat == -to.lat && (std::fabs(lon12) == 180 || std::fabs(from.lat) == 90);
 }
 
-// From the end of the line at `length`, one Newton step toward TO: the
-// along-track miss changes the length, the cross-track miss over the
-// reduced length turns the initial bearing.
+// Newton steps on the initial bearing and the length, from the end of the
+// geodesic toward TO: the along-track miss changes the length, the
+// cross-track miss over the reduced length turns the bearing. The miss is
+// measured in TO's local east-north frame, exact enough at any distance
+// for the step and to well under a micrometre at the end.
 std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Position to, double az, double length)
 {
+    const GeographicLib::LocalCartesian frame(to.lat, to.lon, 0, GeographicLib::Geocentric::WGS84());
     for (int step = 0; step < kLongPathSteps; ++step) {
-        const GeodesicLine line =
-            earth.Line(from.lat, from.lon, az, Geodesic::STANDARD | Geodesic::DISTANCE_IN | Geodesic::REDUCEDLENGTH);
         double lat = 0, lon = 0, azEnd = 0, m12 = 0;
-        line.Position(length, lat, lon, azEnd, m12);
-        double miss = 0, azMiss = 0, azAtTo = 0;
-        earth.Inverse(lat, lon, to.lat, to.lon, miss, azMiss, azAtTo);
-        if (miss < kLongPathToleranceMetres)
+        earth.Direct(from.lat, from.lon, az, length, lat, lon, azEnd, m12);
+        double east = 0, north = 0, up = 0;
+        frame.Forward(lat, lon, 0, east, north, up);
+        if (east * east + north * north + up * up < kLongPathToleranceMetres * kLongPathToleranceMetres)
             return LongPath{length / kMetresPerKm, Bearing(az)};
         if (m12 == 0)
             return std::nullopt;
-        const double turn = GeographicLib::Math::AngDiff(azEnd, azMiss) * GeographicLib::Math::degree();
-        length += miss * std::cos(turn);
-        az += miss * std::sin(turn) / m12 / GeographicLib::Math::degree();
+        double sine = 0, cosine = 0;
+        GeographicLib::Math::sincosd(azEnd, sine, cosine);
+        length -= east * sine + north * cosine;
+        az -= (east * cosine - north * sine) / m12 / GeographicLib::Math::degree();
     }
     return std::nullopt;
 }
@@ -99,6 +111,11 @@ Paths Wgs84Paths(Position from, Position to)
     Paths paths = ShortPaths(from, to, shortest);
     if (!paths.bearings)
         return paths;
+    if (OnOneMeridian(from, to)) {
+        const double meridian = 4 * GeographicLib::Ellipsoid::WGS84().QuarterMeridian();
+        paths.longPath = LongPath{(meridian - shortest.s12) / kMetresPerKm, Bearing(shortest.azi1 + 180)};
+        return paths;
+    }
     // The other way round: the great ellipse's length less the short path.
     const Geodesic &earth = Geodesic::WGS84();
     const double circumference =

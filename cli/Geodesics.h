@@ -34,7 +34,8 @@ struct Paths {
 
 // The shortest geodesic on WGS84 and the one that leaves FROM the other way
 // round and still ends on TO, within a micrometre, found by Newton steps on
-// its initial bearing and length.
+// its initial bearing and length; for two points on one meridian (or at a
+// pole) it is the rest of the meridian's ellipse.
 Paths Wgs84Paths(Position from, Position to);
 
 // The same without the long path, which costs several times the short one.

@@ -6,12 +6,9 @@
 #include "cli/InputError.h"
 #include "cli/Messages.h"
 #include "core/Locator.h"
-#include "runtime/Extended.h"
 
 #include <cmath>
 #include <cstdint>
-
-using rt::Extended;
 
 namespace cli {
 
@@ -65,13 +62,12 @@ Span SpanOf(std::string_view locator, const Axis &axis)
     return span;
 }
 
-// numerator / denominator degrees from the axis's origin, whole degrees as
-// integers and the fraction in extended precision, rounded once.
+// numerator / denominator degrees from the axis's origin: one division of
+// two integers that a double holds exactly, so the quotient is the exact
+// value rounded once.
 double Degrees(std::int64_t numerator, std::int64_t denominator, const Axis &axis)
 {
-    const std::int64_t whole = numerator / denominator - axis.origin;
-    const Extended fraction = static_cast<Extended>(numerator % denominator) / static_cast<Extended>(denominator);
-    return static_cast<double>(whole + fraction);
+    return static_cast<double>(numerator - axis.origin * denominator) / static_cast<double>(denominator);
 }
 
 // floor((value + origin) * cellsPerDegree) exactly, from the double's own

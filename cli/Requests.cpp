@@ -78,23 +78,25 @@ Position WindowPosition(const Point &point, core::Reading reading)
     return point.locator ? AsTakenOver(*point.locator, reading) : point.position;
 }
 
+// Two values that exist together or not at all.
+void WritePair(bool known, double first, double second, Output &out)
+{
+    if (!known) {
+        out.Undetermined();
+        out.Undetermined();
+        return;
+    }
+    out.Number(first);
+    out.Number(second);
+}
+
 void WritePaths(const Paths &paths, Output &out)
 {
     out.Number(paths.km);
-    if (paths.bearings) {
-        out.Number(paths.bearings->az);
-        out.Number(paths.bearings->baz);
-    } else {
-        out.Undetermined();
-        out.Undetermined();
-    }
-    if (paths.longPath) {
-        out.Number(paths.longPath->km);
-        out.Number(paths.longPath->az);
-    } else {
-        out.Undetermined();
-        out.Undetermined();
-    }
+    const Bearings bearings = paths.bearings.value_or(Bearings{0, 0});
+    WritePair(paths.bearings.has_value(), bearings.az, bearings.baz, out);
+    const LongPath longPath = paths.longPath.value_or(LongPath{0, 0});
+    WritePair(paths.longPath.has_value(), longPath.km, longPath.az, out);
 }
 
 } // namespace

@@ -37,6 +37,19 @@ POSITIONS = {
     "infinity": (math.inf, 0.0),
 }
 
+# The first byte: 0 position, 1 locator, 2 points; +4 latitude first, +8 comma.
+READER_REQUESTS = {
+    "decimal": b"\x00" + b"12.5 51.3", "degrees_minutes": b"\x00" + b"-12:26 51:30",
+    "seconds": b"\x00" + b"12:30:30 51:18:45", "letters": b"\x00" + b"51:30N 12:26W",
+    "letter_in_front": b"\x00" + b"W12 N51", "latitude_first": b"\x04" + b"51.3 12.5",
+    "comma": b"\x08" + b"12,5 51,3", "comma_refused": b"\x00" + b"12,5 51", "not_finite": b"\x00" + b"nan -inf",
+    "out_of_range": b"\x00" + b"180:0:0.1 1e400", "sign_and_letter": b"\x00" + b"-12W 51",
+    "sixty_minutes": b"\x00" + b"12:60 0", "locator_ten": b"\x01" + b"jo61eh33aa", "locator_two": b"\x01" + b"RR",
+    "locator_odd": b"\x01" + b"JO61E", "locator_bad_letter": b"\x01" + b"JO61EY",
+    "points_mixed": b"\x02" + b"JO61EH 12.5 51.3 JJ", "points_cut": b"\x02" + b"JO61EH 12.5",
+    "high_bytes": b"\x02" + b"\xff\xfe 1e5000",
+}
+
 DISTANCES = {
     "start_up_fields": (12.3363, 51.283, 0.001, 0.001), "berlin": (12.3363, 51.283, 13.401, 52.51766666666667),
     "near_antipode": (12.3363, 51.283, -167.66566666666665, -51.282333333333334),
@@ -149,6 +162,8 @@ def main():
         write(corpus / "locator_decoder", name, text)
     for name, values in POSITIONS.items():
         write(corpus / "locator_encoder", name, struct.pack("<2d", *values))
+    for name, data in READER_REQUESTS.items():
+        write(corpus / "position_reader", name, data)
     for name, values in DISTANCES.items():
         write(corpus / "distance", name, struct.pack("<4d", *values))
     for name, data in ADIF_LOGS.items():

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/Geodesics.h"
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+double MetresApart(cli::Position a, cli::Position b)
+{
+    double metres = 0;
+    GeographicLib::Geodesic::WGS84().Inverse(a.lat, a.lon, b.lat, b.lon, metres);
+    return metres;
+}
+
+// The long path leaves FROM the other way round and ends on TO, within 1 mm,
+// wherever the points are told apart: near each other, far apart, near the poles.
+TEST(LongPath, EndsOnTo)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> lon(-180, 180), lat(-90, 90), near(-0.5, 0.5);
+    int found = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const cli::Position from{lon(random), lat(random)};
+        const cli::Position to =
+            i % 3 == 0 ? cli::Position{from.lon + near(random), std::clamp(from.lat + near(random), -90.0, 90.0)}
+                       : cli::Position{lon(random), lat(random)};
+        const cli::Paths paths = cli::Wgs84Paths(from, to);
+        if (!paths.longPath)
+            continue;
+        ++found;
+        ASSERT_GT(paths.longPath->km, paths.km);
+        ASSERT_LT(MetresApart(cli::Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3)
+            << from.lon << ' ' << from.lat << " -> " << to.lon << ' ' << to.lat;
+    }
+    EXPECT_GT(found, 2990);
+}
+
+struct Undetermined {
+    const char *name;
+    cli::Position from, to;
+};
+
+// clang-format off
+const Undetermined kUndetermined[] = {
+    {"identical", {12.375, 51.3125}, {12.375, 51.3125}},
+    {"same_pole", {10, 90}, {-170, 90}},
+    {"antipodal_equator", {0, 0}, {180, 0}},
+    {"antipodal", {12.5, 51.25}, {-167.5, -51.25}},
+    {"pole_to_pole", {0, -90}, {33, 90}},
+};
+// clang-format on
+
+class NoDirection : public testing::TestWithParam<Undetermined> {};
+
+TEST_P(NoDirection, SaysSoOnBothModels)
+{
+    const Undetermined &row = GetParam();
+    for (const cli::Paths &paths : {cli::Wgs84Paths(row.from, row.to), cli::IaruPaths(row.from, row.to).paths}) {
+        EXPECT_FALSE(paths.bearings.has_value());
+        EXPECT_FALSE(paths.longPath.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NoDirection, testing::ValuesIn(kUndetermined),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(IaruPaths, ContestExample)
+{
+    // JO55WW to JO65FR between the centres: 43.17 km, 44 points.
+    const cli::ContestPaths contest = cli::IaruPaths({11.875, 55.9375}, {12.458333333333334, 55.729166666666664});
+    EXPECT_NEAR(contest.paths.km, 43.17, 0.005);
+    EXPECT_EQ(contest.points, 44);
+    ASSERT_TRUE(contest.paths.longPath.has_value());
+    EXPECT_DOUBLE_EQ(contest.paths.longPath->km, 360 * 111.2 - contest.paths.km);
+}
+
+TEST(Bearings, StayBelow360)
+{
+    // Due north: GeographicLib may give -0 or a tiny negative azimuth.
+    const cli::Paths north = cli::Wgs84Paths({10, 50}, {10, 51});
+    ASSERT_TRUE(north.bearings.has_value());
+    EXPECT_EQ(north.bearings->az, 0);
+    EXPECT_FALSE(std::signbit(north.bearings->az));
+    EXPECT_EQ(north.bearings->baz, 180);
+    EXPECT_EQ(cli::Wgs84Paths({10, 51}, {10, 50}).bearings->baz, 0);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/Output.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kNames{"km", "az", "name"};
+
+// What one record of the three values, or one error, looks like.
+std::string Written(cli::Format format, std::optional<int> digits, double km, double az, std::string_view name,
+                    bool error = false)
+{
+    char *buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE *stream = open_memstream(&buffer, &size);
+    {
+        cli::Output out(stream, format, kNames, digits);
+        if (error) {
+            out.Error(name);
+        } else {
+            out.Number(km);
+            std::isnan(az) ? out.Undetermined() : out.Number(az);
+            out.Text(name);
+            out.EndRecord();
+        }
+    }
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr auto kTsv = cli::Format::Tsv;
+constexpr auto kCsv = cli::Format::Csv;
+constexpr auto kJson = cli::Format::Jsonl;
+
+struct Record {
+    const char *name;
+    cli::Format format;
+    std::optional<int> digits;
+    double km, az;
+    const char *text;
+    bool error;
+    const char *expected;
+};
+
+// clang-format off
+const Record kRecords[] = {
+    {"shortest_round_trip", kTsv, std::nullopt, 0.1 + 0.2, 1e21, "x", false, "0.30000000000000004\t1e+21\tx\n"},
+    {"negative_zero_is_zero", kTsv, std::nullopt, -0.0, -0.0, "x", false, "0\t0\tx\n"},
+    {"fixed_digits", kTsv, 3, 43.171360345556536, 2.5, "x", false, "43.171\t2.500\tx\n"},
+    {"no_digits", kTsv, 0, 2.5, 3.5, "x", false, "2\t4\tx\n"},
+    {"undetermined", kTsv, std::nullopt, 1, kNone, "x", false, "1\tundetermined\tx\n"},
+    {"tsv_tab_in_text", kTsv, std::nullopt, 1, 2, "a\tb", false, "1\t2\ta b\n"},
+    {"csv_plain", kCsv, std::nullopt, 1, 2, "JO61", false, "1,2,JO61\r\n"},
+    {"csv_quoted", kCsv, std::nullopt, 1, 2, "a,\"b\"", false, "1,2,\"a,\"\"b\"\"\"\r\n"},
+    {"csv_line_break_quoted", kCsv, std::nullopt, 1, 2, "a\nb", false, "1,2,\"a\nb\"\r\n"},
+    {"json_keys", kJson, std::nullopt, 1.5, kNone, "JO61", false, "{\"km\":1.5,\"az\":null,\"name\":\"JO61\"}\n"},
+    {"json_escapes", kJson, std::nullopt, 1, 2, "\"\\\x01", false, "{\"km\":1,\"az\":2,\"name\":\"\\\"\\\\\\u0001\"}\n"},
+    {"json_keeps_utf8", kJson, std::nullopt, 1, 2, "L\xc3\xa4nge", false, "{\"km\":1,\"az\":2,\"name\":\"L\xc3\xa4nge\"}\n"},
+    {"json_replaces_bad_bytes", kJson, std::nullopt, 1, 2, "\xc3(\xed\xa0\x80", false, "{\"km\":1,\"az\":2,\"name\":\"\\ufffd(\\ufffd\\ufffd\\ufffd\"}\n"},
+    {"tsv_error_after_empty_values", kTsv, std::nullopt, 0, 0, "bad", true, "\t\t\tbad\n"},
+    {"csv_error", kCsv, std::nullopt, 0, 0, "'1,5' bad", true, ",,,\"'1,5' bad\"\r\n"},
+    {"json_error_alone", kJson, std::nullopt, 0, 0, "bad", true, "{\"error\":\"bad\"}\n"},
+};
+// clang-format on
+
+class Records : public testing::TestWithParam<Record> {};
+
+TEST_P(Records, AreWrittenExactly)
+{
+    const Record &row = GetParam();
+    EXPECT_EQ(Written(row.format, row.digits, row.km, row.az, row.text, row.error), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Records, testing::ValuesIn(kRecords), [](const auto &info) { return info.param.name; });
+
+TEST(Output, PointWhateverTheLocale)
+{
+    // A locale with a decimal comma, if the machine has one; C.UTF-8 otherwise
+    // still shows that the C library's number formatting is not used.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char *name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr)
+            break;
+    }
+    EXPECT_EQ(Written(kTsv, std::nullopt, 12.5, 0.25, "x"), "12.5\t0.25\tx\n");
+    EXPECT_EQ(Written(kTsv, 2, 12.5, 0.25, "x"), "12.50\t0.25\tx\n");
+    std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST(Output, HeaderNamesFieldsAndError)
+{
+    char *buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE *stream = open_memstream(&buffer, &size);
+    {
+        cli::Output csv(stream, kCsv, kNames, std::nullopt);
+        csv.Header();
+        cli::Output json(stream, kJson, kNames, std::nullopt);
+        json.Header();
+    }
+    std::fclose(stream);
+    EXPECT_EQ(std::string(buffer, size), "km,az,name,error\r\n");
+    std::free(buffer);
+}
+
+} // namespace
