@@ -22,7 +22,7 @@ test_packages=(
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian
   python3 gmt gmt-gshhg-low
-  geographiclib-tools libhamlib-utils parallel
+  geographiclib-tools libhamlib-utils parallel time
 )
 
 case ${1:-} in

@@ -53,15 +53,17 @@ check_metadata() {
   [ -z "$remarks" ] || fail "appstreamcli: $remarks"
 }
 
+# Both pages of a command render without a warning, and man finds each.
+#   check_manual COMMAND TEXT_OF_THE_ENGLISH_PAGE TEXT_OF_THE_GERMAN_PAGE
 check_manual() {
   local page warnings
-  for page in man1/locator.1.gz de/man1/locator.1.gz; do
+  for page in "man1/$1.1.gz" "de/man1/$1.1.gz"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
   done
-  LC_ALL=C.UTF-8 MANPATH=$root/usr/share/man man locator | grep -q 'Maidenhead' || fail "man locator shows no page"
-  LC_ALL=C.UTF-8 LANGUAGE=de MANPATH=$root/usr/share/man man -L de locator | grep -q 'BESCHREIBUNG' ||
-    fail "man -L de locator shows no German page"
+  LC_ALL=C.UTF-8 MANPATH=$root/usr/share/man man "$1" | grep -q "$2" || fail "man $1 shows no page"
+  LC_ALL=C.UTF-8 LANGUAGE=de MANPATH=$root/usr/share/man man -L de "$1" | grep -q "$3" ||
+    fail "man -L de $1 shows no German page"
 }
 
 # locator-cli's files are its own package's, none of them the window's.
@@ -82,18 +84,6 @@ check_cli_dependencies() {
   needed=$(objdump -p "$root/usr/bin/locator-cli" | awk '$1 == "NEEDED" { print $2 }')
   ! grep -qi qt <<<"$depends$needed" || fail "locator-cli depends on Qt: $depends; $needed"
   grep -q libgeographiclib <<<"$depends" || fail "locator-cli does not depend on libgeographiclib: $depends"
-}
-
-check_cli_manual() {
-  local page warnings
-  for page in man1/locator-cli.1.gz de/man1/locator-cli.1.gz; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "man $page: $warnings"
-  done
-  LC_ALL=C.UTF-8 MANPATH=$root/usr/share/man man locator-cli | grep -q 'EXIT STATUS' ||
-    fail "man locator-cli shows no page"
-  LC_ALL=C.UTF-8 LANGUAGE=de MANPATH=$root/usr/share/man man -L de locator-cli | grep -q 'EXIT-STATUS' ||
-    fail "man -L de locator-cli shows no German page"
 }
 
 # One request of each kind, answered by the installed command from /.
@@ -161,10 +151,10 @@ check_lintian "$deb"
 check_lintian "$cli_deb"
 check_tree
 check_metadata
-check_manual
+check_manual locator Maidenhead BESCHREIBUNG
 check_cli_tree
 check_cli_dependencies
-check_cli_manual
+check_manual locator-cli 'EXIT STATUS' EXIT-STATUS
 check_cli_requests
 start_server
 
