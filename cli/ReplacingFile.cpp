@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -25,6 +28,38 @@ std::string FolderOf(const std::string &path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The temporary file of the run, for a signal that ends the program: it
+// takes the file with it, and only the old one is left. A name too long for
+// the room is left behind.
+std::array<char, 4096> pendingName{};
+volatile std::sig_atomic_t pending = 0;
+
+extern "C" void RemovePending(int signal)
+{
+    if (pending != 0) {
+        unlink(pendingName.data());
+    }
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+}
+
+void RemoveOnSignals(const std::string &temporary)
+{
+    if (temporary.size() >= pendingName.size()) {
+        return;
+    }
+    std::memcpy(pendingName.data(), temporary.c_str(), temporary.size() + 1);
+    pending = 1;
+    struct sigaction removal {};
+    removal.sa_handler = RemovePending;
+    sigemptyset(&removal.sa_mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        sigaction(signal, &removal, nullptr);
+    }
 }
 
 mode_t NewFileMode()
@@ -50,9 +85,15 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
         Fail(path_);
     }
     temporary_ = pattern.data();
+    RemoveOnSignals(temporary_);
     struct stat old {};
     const mode_t mode = stat(path_.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
     if (fchmod(descriptor_, mode) != 0) {
+        const int error = errno;
+        pending = 0;
+        close(descriptor_);
+        unlink(temporary_.c_str());
+        errno = error;
         Fail(temporary_);
     }
     output_.emplace(descriptor_, temporary_);
@@ -61,6 +102,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
 ReplacingFile::~ReplacingFile()
 {
     if (descriptor_ >= 0) {
+        pending = 0;
         close(descriptor_);
         unlink(temporary_.c_str());
     }
@@ -74,6 +116,7 @@ void ReplacingFile::Commit()
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
+    pending = 0;
     if (close(descriptor) != 0 || rename(temporary_.c_str(), path_.c_str()) != 0) {
         const int error = errno;
         unlink(temporary_.c_str());

@@ -12,9 +12,11 @@ was checked by GeodSolve's direct problem ending on the contacted station.
 
 import os
 import random
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM = "locator-cli"
@@ -180,6 +182,25 @@ class Files(unittest.TestCase):
         with open(out, "rb") as old:
             self.assertEqual(old.read(), b"old")
         self.assertEqual(sorted(os.listdir(self.folder.name)), ["log.adi", "out.adi"])
+
+    def test_signal_leaves_old_out_whole(self):
+        out, feed = self.path("out.adi"), self.path("feed")
+        with open(out, "wb") as old:
+            old.write(b"old")
+        os.mkfifo(feed)
+        child = subprocess.Popen([PROGRAM, "adif", *HOME, feed, out], stderr=subprocess.DEVNULL)
+        with open(feed, "wb") as writer:
+            writer.write(b"<GRIDSQUARE:2>JO<EOR>\n" * 10000)
+            writer.flush()
+            deadline = time.monotonic() + 10
+            while not any(name.startswith(".out.adi.") for name in os.listdir(self.folder.name)):
+                self.assertLess(time.monotonic(), deadline, "no temporary file beside OUT")
+                time.sleep(0.01)
+            child.send_signal(signal.SIGTERM)
+            self.assertEqual(child.wait(10), -signal.SIGTERM)
+        with open(out, "rb") as old:
+            self.assertEqual(old.read(), b"old")
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["feed", "log.adi", "out.adi"])
 
     def test_missing_input(self):
         result = run([self.path("none.adi")], b"")
