@@ -5,15 +5,30 @@
 
     bench/adif_log.py BUILD_FOLDER
 
-records per second on a log of 1,000,000 records (the best of three runs,
-goal at least 200,000 on one core), and the peak memory of logs of 1 M and
-10 M records, streamed from the generator (goal: the same within 5 %).
+records per second over 1,000,000 records on one core, the median of 5
+runs (goal: at least 200,000), and the peak RSS over 10,000,000 records
+against that over 1,000,000, the median of 3 alternating runs each (goal:
+at most 256 KiB more, as for the batches). The log streams in through a
+pipe from `cat`: a header, then the same 1,000,000 records once or ten
+times over. GNU time measures the peak: a child's maxrss also holds what
+its parent had before the exec, which for a child of this script would be
+the script.
 """
 import os
 import random
+import statistics
 import subprocess
 import sys
+import tempfile
 import time
+
+from goals import report_growth
+
+RATE_RUNS = 5
+MEMORY_ROUNDS = 3
+RECORDS = 1_000_000
+GOAL_RECORDS_PER_SECOND = 200_000
+GROWTH_KIB = 256
 
 LETTERS = "ABCDEFGHIJKLMNOPQR"
 SUB = "ABCDEFGHIJKLMNOPQRSTUVWX"
@@ -50,48 +65,54 @@ def record(rng, number):
     return " ".join(fields) + " <EOR>\n"
 
 
-def generate(count, out):
-    """The same log every time: a header, then blocks of 1000 distinct records."""
+def generate(folder):
+    """A header and 1,000,000 records, the same every time: blocks of 1000 distinct records."""
     rng = random.Random(22)
     block = "".join(record(rng, n) for n in range(1000)).encode()
-    out.write(b"Generated log\n<ADIF_VER:5>3.1.4 <EOH>\n")
-    for _ in range(count // 1000):
-        out.write(block)
+    header, records = os.path.join(folder, "header.adi"), os.path.join(folder, "records.adi")
+    with open(header, "wb") as out:
+        out.write(b"Generated log\n<ADIF_VER:5>3.1.4 <EOH>\n")
+    with open(records, "wb") as out:
+        for _ in range(RECORDS // 1000):
+            out.write(block)
+    return header, records
 
 
-def peak_kib(program, count):
-    child = subprocess.Popen([program, "adif", "--home", "JO61EH"], stdin=subprocess.PIPE,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    generate(count, child.stdin)
-    child.stdin.close()
-    _, status, usage = os.wait4(child.pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"locator-cli adif failed on {count} records")
-    return usage.ru_maxrss
+def fill(program, files, measure=()):
+    """One run over the files fed through cat; its time in seconds."""
+    feeder = subprocess.Popen(["cat", *files], stdout=subprocess.PIPE)
+    start = time.perf_counter()
+    process = subprocess.run([*measure, program, "adif", "--home", "JO61EH"], stdin=feeder.stdout,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    elapsed = time.perf_counter() - start
+    feeder.stdout.close()
+    feeder.wait()
+    if process.returncode != 0:
+        sys.exit(f"locator-cli adif failed over {len(files) - 1} copies of the records")
+    return elapsed
+
+
+def peak_kib(program, files):
+    with tempfile.NamedTemporaryFile("r") as report:
+        fill(program, files, ["/usr/bin/time", "-f", "%M", "-o", report.name])
+        return int(report.read().split()[-1])
 
 
 def main():
     build = sys.argv[1]
     program = os.path.join(build, "cli", "locator-cli")
-    log = os.path.join(build, "bench", "adif-1m.adi")
-    with open(log, "wb") as out:
-        generate(1_000_000, out)
-    best = None
-    for _ in range(3):
-        start = time.perf_counter()
-        with open(log, "rb") as data:
-            subprocess.run([program, "adif", "--home", "JO61EH"], stdin=data, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, check=True)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    os.remove(log)
-    rate = 1_000_000 / best
-    print(f"  {'adif: records/s, 1,000,000 records':<40} {rate:12.0f}   goal >= 200000   "
-          f"{'ok' if rate >= 200_000 else 'MISSED'}")
-    small, large = peak_kib(program, 1_000_000), peak_kib(program, 10_000_000)
-    ratio = large / small
-    print(f"  {'adif: peak memory, 10 M / 1 M records':<40} {large:8d} KiB / {small:8d} KiB {ratio:6.3f} x"
-          f"   goal <= 1.05 x   {'ok' if ratio <= 1.05 else 'MISSED'}")
+    with tempfile.TemporaryDirectory(dir=os.path.join(build, "bench")) as folder:
+        header, records = generate(folder)
+        rate = RECORDS / statistics.median(fill(program, [header, records]) for _ in range(RATE_RUNS))
+        verdict = "ok" if rate >= GOAL_RECORDS_PER_SECOND else "MISSED"
+        print(f"  {'adif over 1,000,000 records':<40} {rate:10.0f} records/s"
+              f"   goal >= {GOAL_RECORDS_PER_SECOND} records/s   {verdict}")
+        samples = {1: [], 10: []}
+        for _ in range(MEMORY_ROUNDS):
+            for copies, kib in samples.items():
+                kib.append(peak_kib(program, [header] + [records] * copies))
+    report_growth("adif peak RSS, 10,000,000 records", statistics.median(samples[10]),
+                  statistics.median(samples[1]), GROWTH_KIB, "KiB")
 
 
 if __name__ == "__main__":
