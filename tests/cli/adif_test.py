@@ -63,6 +63,8 @@ CASES = [
     ("exact_beats_grid", HOME, "<GRIDSQUARE:2>AA<LAT:11>N051 17.500<LON:11>E012 20.000<EOR>", "<GRIDSQUARE:2>AA<LAT:11>N051 17.500<LON:11>E012 20.000<DISTANCE:5>3.717<ANT_AZ:6>231.44<EOR>", summary(1, 1), 0),
     ("my_exact_beats_grid_and_home", HOME, "<GRIDSQUARE:6>JO62QM<MY_GRIDSQUARE:2>AA<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123<EOR>", "<GRIDSQUARE:6>JO62QM<MY_GRIDSQUARE:2>AA<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123<DISTANCE:9>12539.870<ANT_AZ:5>41.21<EOR>", summary(1, 1), 0),
     ("my_grid_beats_home", HOME, "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>PF95<EOR>", "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>PF95<DISTANCE:9>17125.006<ANT_AZ:5>64.84<EOR>", summary(1, 1), 0),
+    ("utf8_counted_in_characters", HOME, "<NAME:4>Jörg<GRIDSQUARE:4>FN31<EOR>", "<NAME:4>Jörg<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
+    ("utf8_counted_in_bytes", HOME, "<NAME:5>Jörg<GRIDSQUARE:4>FN31<EOR>", "<NAME:5>Jörg<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("home_as_position", ["--home", "12:22.5E 51:18.75N"], "<GRIDSQUARE:4>FN31<EOR>", "<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("no_home",       [],   "<GRIDSQUARE:4>FN31<EOR>", None, summary(1, no_own=1), 0),
     ("no_contact",    HOME, "<CALL:4>W1AW<GRIDSQUARE:0><EOR>", None, summary(1, no_contact=1), 0),
