@@ -3,9 +3,11 @@
 
 #include "cli/AdifLog.h"
 #include "cli/InputError.h"
+#include "cli/Messages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -79,6 +81,26 @@ TEST(AdifRewrite, OverwriteKeepsNameAndType)
 {
     EXPECT_EQ(Fill("<GRIDSQUARE:2>JO <Distance:2:n>12 <ANT_AZ:1>9<EOR>", true).output,
               "<GRIDSQUARE:2>JO <Distance:8:n>7002.000 <ANT_AZ:4>2.13<EOR>");
+}
+
+// The messages of a run in German, from the catalogue compiled from po/de.po.
+TEST(AdifRewrite, GermanMessages)
+{
+    setenv("LANGUAGE", "de", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    std::stringbuf input("<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>X<EOR>");
+    std::stringbuf output;
+    std::ostringstream errors;
+    cli::WriteSummary(cli::FillLog(input, output, {std::nullopt, false}, FakeGeometry(), errors), errors);
+    EXPECT_EQ(errors.str(), "locator-cli adif: Datensatz 2 an Byte-Position 21: ANT_PATH ist keiner von S, L, G, O\n"
+                            "Datensätze gelesen: 2\n"
+                            "ergänzt: 0\n"
+                            "unverändert: 2\n"
+                            "  keine Position der eigenen Station (siehe --home): 1\n"
+                            "  unlesbar, unverändert übernommen: 1\n");
+    setenv("LANGUAGE", "en", 1);
+    cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
 }
 
 } // namespace
