@@ -30,7 +30,7 @@ expect() {
 }
 
 # clang-format off
-expect '--help --version batch decode dist encode ' locator-cli ''
+expect '--help --version adif batch decode dist encode ' locator-cli ''
 expect 'decode dist '                               locator-cli d
 expect 'decode dist encode '                        locator-cli batch ''
 expect '10 2 4 6 8 '                                locator-cli encode -p ''
@@ -40,6 +40,7 @@ expect 'csv jsonl tsv '                             locator-cli batch encode -o 
 expect ''                                           locator-cli dist --precision ''
 expect ''                                           locator-cli encode 12.5 5
 expect '--from '                                    locator-cli batch dist --fr
+expect '--home '                                    locator-cli adif --ho
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command

@@ -93,7 +93,7 @@ check_cli_tree() {
   done < <(dpkg-deb -c "$deb" | awk '{ print $6 }')
   [ -x "$root/usr/bin/locator-cli" ] || fail "missing or not executable: /usr/bin/locator-cli"
   [ -f "$root/usr/share/bash-completion/completions/locator-cli" ] || fail "the bash completion is missing"
-  msgunfmt "$root/usr/share/locale/de/LC_MESSAGES/locator-cli.mo" | grep -q '^msgstr "[^"]' ||
+  msgunfmt "$root/usr/share/locale/de/LC_MESSAGES/locator-cli.mo" | grep -c '^msgstr "[^"]' >/dev/null ||
     fail "the German catalogue of locator-cli is missing or translates nothing"
 }
 
