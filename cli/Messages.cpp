@@ -48,9 +48,10 @@ std::string Digits(std::size_t value)
 
 void Initialise(const char *localeFolder)
 {
-    std::setlocale(LC_ALL, "");
-    // The messages follow the user's language; the numbers stay C.
-    std::setlocale(LC_NUMERIC, "C");
+    // The messages follow the user's language and character set; nothing
+    // else of the locale is used, and the numbers stay C.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     bindtextdomain(kDomain, localeFolder);
     bind_textdomain_codeset(kDomain, "UTF-8");
 }
