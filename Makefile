@@ -40,7 +40,7 @@ test: build fuzz-build deb
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
-	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(BUILD)/tests/e2e/close_window
+	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB)

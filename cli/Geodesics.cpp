@@ -84,26 +84,49 @@ std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Posit
     return std::nullopt;
 }
 
+// GeographicLib's inverse problem on WGS84: metres and degrees.
+struct Inverse {
+    double s12 = 0, azi1 = 0, azi2 = 0;
+};
+
+Inverse Shortest(Position from, Position to)
+{
+    Inverse inverse;
+    Geodesic::WGS84().Inverse(from.lat, from.lon, to.lat, to.lon, inverse.s12, inverse.azi1, inverse.azi2);
+    return inverse;
+}
+
+Paths ShortPaths(Position from, Position to, const Inverse &shortest)
+{
+    Paths paths{shortest.s12 / kMetresPerKm, std::nullopt, std::nullopt};
+    if (!Identical(from, to) && !Antipodal(from, to))
+        paths.bearings = Bearings{Bearing(shortest.azi1), Bearing(shortest.azi2 + 180)};
+    return paths;
+}
+
 } // namespace
+
+Paths Wgs84ShortPath(Position from, Position to)
+{
+    return ShortPaths(from, to, Shortest(from, to));
+}
 
 Paths Wgs84Paths(Position from, Position to)
 {
-    const Geodesic &earth = Geodesic::WGS84();
-    double s12 = 0, azi1 = 0, azi2 = 0;
-    earth.Inverse(from.lat, from.lon, to.lat, to.lon, s12, azi1, azi2);
-    Paths paths{s12 / kMetresPerKm, std::nullopt, std::nullopt};
-    if (Identical(from, to) || Antipodal(from, to))
+    const Inverse shortest = Shortest(from, to);
+    Paths paths = ShortPaths(from, to, shortest);
+    if (!paths.bearings)
         return paths;
-    paths.bearings = Bearings{Bearing(azi1), Bearing(azi2 + 180)};
     if (OnOneMeridian(from, to)) {
         const double meridian = 4 * GeographicLib::Ellipsoid::WGS84().QuarterMeridian();
-        paths.longPath = LongPath{(meridian - s12) / kMetresPerKm, Bearing(azi1 + 180)};
+        paths.longPath = LongPath{(meridian - shortest.s12) / kMetresPerKm, Bearing(shortest.azi1 + 180)};
         return paths;
     }
     // The other way round: the great ellipse's length less the short path.
+    const Geodesic &earth = Geodesic::WGS84();
     const double circumference =
         2 * GeographicLib::Math::pi() * earth.EquatorialRadius() * (1 - earth.Flattening() / 2);
-    paths.longPath = LongPathFrom(earth, from, to, azi1 + 180, circumference - s12);
+    paths.longPath = LongPathFrom(earth, from, to, shortest.azi1 + 180, circumference - shortest.s12);
     return paths;
 }
 

@@ -38,6 +38,9 @@ struct Paths {
 // pole) it is the rest of the meridian's ellipse.
 Paths Wgs84Paths(Position from, Position to);
 
+// The same without the long path, which costs several times the short one.
+Paths Wgs84ShortPath(Position from, Position to);
+
 // Where a geodesic on WGS84 leaving `from` with bearing az ends after km.
 Position Wgs84End(Position from, double az, double km);
 

@@ -6,8 +6,8 @@
 #include "cli/InputError.h"
 #include "cli/Messages.h"
 #include "core/Locator.h"
+#include "runtime/CheckedMath.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace cli {
@@ -74,24 +74,14 @@ double Degrees(std::int64_t numerator, std::int64_t denominator, const Axis &axi
     return static_cast<double>(numerator - axis.origin * denominator) / static_cast<double>(denominator);
 }
 
-// floor((value + origin) * cellsPerDegree) exactly, from the double's own
-// integer significand and exponent: |value| <= 180 needs at most 53 + 13 bits
-// once scaled, far inside 128.
+// floor((value + origin) * cellsPerDegree), exactly: cellsPerDegree is 45
+// times a power of two, so a double's 53 bits times it need 59, which the
+// extended type holds; the origin is added as an integer afterwards, so no
+// rounding of the sum can move a value across a cell edge.
 std::int64_t FinestCell(double value, const Axis &axis)
 {
-    int exponent = 0;
-    const double fraction = std::frexp(value, &exponent);
-    const auto significand = static_cast<__int128>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    const __int128 scaled = significand * axis.cellsPerDegree;
-    __int128 cells = 0;
-    if (exponent >= 0)
-        cells = scaled << exponent;
-    else if (exponent > -120)
-        cells = scaled >> -exponent; // an arithmetic shift: the floor
-    else
-        cells = scaled < 0 ? -1 : 0;
-    const auto index = static_cast<std::int64_t>(cells) + axis.origin * axis.cellsPerDegree;
+    const std::int64_t index =
+        rt::Floor(static_cast<rt::Extended>(value) * axis.cellsPerDegree) + axis.origin * axis.cellsPerDegree;
     return index < kFinestCells ? index : kFinestCells - 1;
 }
 

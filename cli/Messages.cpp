@@ -48,9 +48,10 @@ std::string Digits(std::size_t value)
 
 void Initialise(const char *localeFolder)
 {
-    std::setlocale(LC_ALL, "");
-    // The messages follow the user's language; the numbers stay C.
-    std::setlocale(LC_NUMERIC, "C");
+    // The messages follow the user's language and character set; nothing
+    // else of the locale is used, and the numbers stay C.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     bindtextdomain(kDomain, localeFolder);
     bind_textdomain_codeset(kDomain, "UTF-8");
 }
@@ -210,7 +211,20 @@ std::string Help()
              "      --help         show this help and exit\n"
              "      --version      show the version and exit\n"
              "\n"
-             "Exit status: 0 if all went well, 1 if some input was refused, 2 for usage errors.\n");
+             "Exit status: 0 if all went well, 1 if some input was refused, 2 for usage errors.\n") +
+           std::string(_("\n"
+                         "Usage: locator-cli adif [--home POINT] [--overwrite] [IN [OUT]]\n"
+                         "Fill in DISTANCE (km) and ANT_AZ (degrees) of an ADIF log's contacts from the\n"
+                         "stations' LAT/LON or locators, reading IN (or standard input) and writing\n"
+                         "OUT (or standard output); all else passes through byte for byte.\n"
+                         "\n"
+                         "      --home POINT   the logging station where a record has none\n"
+                         "      --overwrite    replace DISTANCE and ANT_AZ already there\n"));
+}
+
+std::string Translated(const char *text, std::initializer_list<std::string_view> arguments)
+{
+    return Format(_(text), arguments);
 }
 
 } // namespace cli::Message

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,9 @@ std::string TryHelp();
 std::string ReadFailed(std::string_view reason);
 std::string WriteFailed(std::string_view reason);
 std::string Help();
+
+// The translation of a text kept beside the code that writes it, each "%s"
+// replaced by the next argument.
+std::string Translated(const char *text, std::initializer_list<std::string_view> arguments = {});
 
 } // namespace cli::Message

@@ -157,6 +157,10 @@ void Output::EndRecord()
 {
     if (format_ == Format::Jsonl)
         Raw(value_ == 0 ? "{}" : "}");
+    // RFC 4180 wants every line to hold the header's fields: an answer's
+    // error field is there, empty.
+    if (format_ == Format::Csv && value_ == fields_.size())
+        Raw(",");
     Raw(format_ == Format::Csv ? "\r\n" : "\n");
     value_ = 0;
     if (line_.size() >= kFlushAt)

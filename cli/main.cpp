@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cli/AdifCommand.h"
 #include "cli/Batch.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 
 #if !defined(LOCATOR_CLI_VERSION) || !defined(LOCATOR_CLI_LOCALEDIR)
 #error "the build defines the version and the installed locale folder"
@@ -51,7 +53,10 @@ int main(int argc, char **argv)
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     try {
-        return Run(cli::ParseOptions(std::span<char *const>(argv + 1, argc > 0 ? argc - 1 : 0)));
+        const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
+        if (!arguments.empty() && std::string_view(arguments.front()) == "adif")
+            return cli::RunAdif(arguments.subspan(1));
+        return Run(cli::ParseOptions(arguments));
     } catch (const cli::UsageError &error) {
         return UsageFailure(error.what());
     }

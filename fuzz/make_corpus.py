@@ -58,6 +58,17 @@ DISTANCES = {
     "huge": (1e308, -1e308, 1e308, 1e308),
 }
 
+ADIF_LOGS = {
+    "header_and_records": b"Log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n<CALL:4>W1AW <GRIDSQUARE:4>FN31 <MY_GRIDSQUARE:6>JO61eh"
+                          b" <EOR>\r\n<call:3>K1A<gridsquare:8:s>JO62QM45<gridsquare_ext:2>ab<eor>\r\n",
+    "exact_positions": b"<LAT:11>N051 17.500<LON:11>E012 20.000<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123"
+                       b"<ANT_PATH:1>L<EOR>",
+    "filled_and_empty": b"<GRIDSQUARE:2>JO<DISTANCE:0><ANT_AZ:3:N>123<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>G<EOR>",
+    "utf8_names": "<NAME:4>Jörg<CALL:1>X<NAME:5>Jörg<GRIDSQUARE:4>JO61<EOR>".encode(),
+    "bad_records": b"<GRIDSQUARE:4>JO6X<EOR><LAT:11>N091 00.000<LON:11>E000 00.000<EOR><CALL:x>1<EOR>"
+                   b"<GRIDSQUARE:4>JO61<NAME:40>cut",
+}
+
 
 def bitmap(width, height, bits, pixels, palette=b"", compression=0, info_size=40, masks=b""):
     """A BMP file: file header, info header of the given size, masks, palette, pixels.
@@ -155,6 +166,8 @@ def main():
         write(corpus / "position_reader", name, data)
     for name, values in DISTANCES.items():
         write(corpus / "distance", name, struct.pack("<4d", *values))
+    for name, data in ADIF_LOGS.items():
+        write(corpus / "adif", name + ".adi", data)
     for name, data in {**BITMAPS, **cut_headers()}.items():
         write(corpus / "bitmap_file", name + ".bmp", data)
 

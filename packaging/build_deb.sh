@@ -34,4 +34,4 @@ fi
 cd "$out/source"
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck >"$out/build.log" 2>&1 ||
   { tail -n 40 "$out/build.log" >&2; echo "dpkg-buildpackage failed; the whole log: $out/build.log" >&2; exit 1; }
-ls "$out"/locator_*.deb
+ls "$out"/locator_*.deb "$out"/locator-cli_*.deb

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "EscapedText.h"
+
+#include <ostream>
+
 // Distances from the default home position: what is typed into the four geo
 // fields (the comma as separator), the shifted position "Entfernung" stores,
 // the distance before it is cut, and what the label then shows. The window
@@ -34,3 +38,11 @@ inline constexpr DistanceRow kFromDefaultHome[] = {
     {"home_itself_shifted", {"12", "20,178", "51", "16,98"}, 12.337300000000001, 51.283999999999999, 0.13132131263269645, "0 km"},
 };
 // clang-format on
+
+// Beside the row's type, where GoogleTest looks for it.
+inline void PrintTo(const DistanceRow &row, std::ostream *out)
+{
+    for (const char *field : row.fields)
+        *out << EscapedText(field) << " ";
+    *out << "-> " << EscapedText(row.shown);
+}

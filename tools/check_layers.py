@@ -7,7 +7,8 @@
 
 runtime <- core <- ui, runtime <- toolkit <- ui, core <- cli, app on top; the tests of a
 layer may use that layer and those below it, their own folder and the shared
-headers directly in tests/; benchmarks and fuzz targets sit on top like app.
+headers directly in tests/, which use only each other; benchmarks and fuzz
+targets sit on top like app.
 """
 
 import pathlib
@@ -31,6 +32,8 @@ def allowed(folder):
     """The folders whose headers the files of a folder may include."""
     if folder in ON_TOP:
         return {folder} | LAYERS
+    if folder == "tests":
+        return {folder}  # the shared headers serve the tests of every layer
     if folder.startswith("tests/"):
         layer = folder.removeprefix("tests/")
         return {folder, "tests", layer} | BELOW[layer]

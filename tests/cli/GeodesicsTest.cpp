@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 namespace {
@@ -45,6 +46,11 @@ struct Undetermined {
     const char *name;
     cli::Position from, to;
 };
+
+void PrintTo(const Undetermined &row, std::ostream *out)
+{
+    *out << row.from.lon << " " << row.from.lat << " -> " << row.to.lon << " " << row.to.lat;
+}
 
 // clang-format off
 const Undetermined kUndetermined[] = {

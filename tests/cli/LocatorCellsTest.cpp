@@ -5,11 +5,13 @@
 #include "cli/InputError.h"
 #include "core/Locator.h"
 
+#include "../EscapedText.h"
 #include "SameBits.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -20,6 +22,11 @@ struct Cell {
     const char *locator;
     double swLon, swLat, centreLon, centreLat;
 };
+
+void PrintTo(const Cell &row, std::ostream *out)
+{
+    *out << EscapedText(row.locator);
+}
 
 // Corners and centres: the exact fractions of a degree, rounded once (Python's fractions).
 // clang-format off
@@ -70,6 +77,11 @@ struct Exact {
     const char *locator;
 };
 
+void PrintTo(const Exact &row, std::ostream *out)
+{
+    *out << row.lon << " " << row.lat << " -> " << EscapedText(row.locator);
+}
+
 // Expected cells from exact_cells.py's rational computation. An edge belongs
 // to the cell north-east of it; the nearest doubles on
 // either side of an edge fall on their own sides.
@@ -108,6 +120,11 @@ struct BadLocator {
     const char *text;
     const char *message;
 };
+
+void PrintTo(const BadLocator &row, std::ostream *out)
+{
+    *out << EscapedText(row.text);
+}
 
 // clang-format off
 const BadLocator kBad[] = {

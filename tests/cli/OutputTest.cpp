@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/Output.h"
+#include "../EscapedText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -55,6 +57,11 @@ struct Record {
     const char *expected;
 };
 
+void PrintTo(const Record &row, std::ostream *out)
+{
+    *out << EscapedText(row.expected);
+}
+
 // clang-format off
 const Record kRecords[] = {
     {"shortest_round_trip", kTsv, std::nullopt, 0.1 + 0.2, 1e21, "x", false, "0.30000000000000004\t1e+21\tx\n"},
@@ -63,9 +70,9 @@ const Record kRecords[] = {
     {"no_digits", kTsv, 0, 2.5, 3.5, "x", false, "2\t4\tx\n"},
     {"undetermined", kTsv, std::nullopt, 1, kNone, "x", false, "1\tundetermined\tx\n"},
     {"tsv_tab_in_text", kTsv, std::nullopt, 1, 2, "a\tb", false, "1\t2\ta b\n"},
-    {"csv_plain", kCsv, std::nullopt, 1, 2, "JO61", false, "1,2,JO61\r\n"},
-    {"csv_quoted", kCsv, std::nullopt, 1, 2, "a,\"b\"", false, "1,2,\"a,\"\"b\"\"\"\r\n"},
-    {"csv_line_break_quoted", kCsv, std::nullopt, 1, 2, "a\nb", false, "1,2,\"a\nb\"\r\n"},
+    {"csv_plain", kCsv, std::nullopt, 1, 2, "JO61", false, "1,2,JO61,\r\n"},
+    {"csv_quoted", kCsv, std::nullopt, 1, 2, "a,\"b\"", false, "1,2,\"a,\"\"b\"\"\",\r\n"},
+    {"csv_line_break_quoted", kCsv, std::nullopt, 1, 2, "a\nb", false, "1,2,\"a\nb\",\r\n"},
     {"json_keys", kJson, std::nullopt, 1.5, kNone, "JO61", false, "{\"km\":1.5,\"az\":null,\"name\":\"JO61\"}\n"},
     {"json_escapes", kJson, std::nullopt, 1, 2, "\"\\\x01", false, "{\"km\":1,\"az\":2,\"name\":\"\\\"\\\\\\u0001\"}\n"},
     {"json_keeps_utf8", kJson, std::nullopt, 1, 2, "L\xc3\xa4nge", false, "{\"km\":1,\"az\":2,\"name\":\"L\xc3\xa4nge\"}\n"},

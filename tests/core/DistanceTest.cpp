@@ -12,14 +12,6 @@
 #include <ostream>
 #include <string>
 
-// Beside the row's type, where GoogleTest looks for it.
-void PrintTo(const DistanceRow &row, std::ostream *out)
-{
-    for (const char *field : row.fields)
-        *out << EscapedText(field) << " ";
-    *out << "-> " << EscapedText(row.shown);
-}
-
 namespace {
 
 class FromDefaultHome : public testing::TestWithParam<DistanceRow> {};

@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -58,6 +59,11 @@ struct PanelMinutes {
     double degrees;
     double minutes;
 };
+
+void PrintTo(const PanelMinutes &row, std::ostream *out)
+{
+    *out << row.degrees << " -> " << row.minutes;
+}
 
 // The decoded corners of the window's table: 17.4999... stays 17, an exact
 // half goes to the even neighbour, a negative coordinate keeps its sign.

@@ -4,10 +4,11 @@
 # Installs the build into a staged prefix and checks the tree: the command
 # leading to the program file, the pictures in the maps folder the program
 # finds from its own place, every icon size and the scalable icon under the
-# entry's icon name, metainfo naming that same entry, and both manual
-# pages, whose FILES name the paths of this prefix; the entry must pass its
-# validator without a single remark. Then runs the installed command from an
-# empty folder: "Weltkarte" must show the installed world map. The
+# entry's icon name, metainfo naming that same entry, both manual pages,
+# whose FILES name the paths of this prefix, and locator-cli with its manual
+# pages, completion and German catalogue; the entry must pass its validator
+# without a single remark. Then runs the installed command from an empty
+# folder: "Weltkarte" must show the installed world map. The
 # metainfo's validation is the package test's (tests/packaging/deb_test.sh).
 #   usage: install_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
@@ -69,6 +70,11 @@ for page in man1/locator.1 de/man1/locator.1; do
   done
 done
 [ -n "$(key StartupWMClass "$entry")" ] || fail "the entry names no StartupWMClass"
+[ -x "$stage$prefix/bin/locator-cli" ] || fail "missing or not executable: $prefix/bin/locator-cli"
+expect_file "$prefix/share/man/man1/locator-cli.1"
+expect_file "$prefix/share/man/de/man1/locator-cli.1"
+expect_file "$prefix/share/bash-completion/completions/locator-cli"
+expect_file "$prefix/share/locale/de/LC_MESSAGES/locator-cli.mo"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 expect_file "$metainfo"

@@ -10,11 +10,15 @@
 # command started from / shows its window, whose class is the entry's
 # StartupWMClass, on which both map buttons load the installed maps without
 # an error box, while a world.bmp in the working folder wins.
-#   usage: deb_test.sh DEB CLOSE_WINDOW
+# The same for the package of locator-cli: lintian, its manual pages and
+# German messages, no Qt among its dependencies, and one request of each
+# kind answered from /.
+#   usage: deb_test.sh DEB CLI_DEB CLOSE_WINDOW
 set -euo pipefail
 
 deb=$1
-close_window=$2
+cli_deb=$2
+close_window=$3
 timeout_seconds=20
 . "$(dirname "$0")/../e2e/xserver.sh"
 
@@ -27,7 +31,7 @@ most_marker_pixels=400
 
 check_lintian() {
   local out
-  out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
+  out=$(lintian --fail-on error,warning "$1" 2>&1) || fail "lintian: $out"
   ! grep -q '^[EW]: ' <<<"$out" || fail "lintian: $out"
 }
 
@@ -68,17 +72,57 @@ expect_page() {
   done
 }
 
+# Both pages of a command render without a warning, and man finds each.
+#   check_manual COMMAND TEXT_OF_THE_ENGLISH_PAGE TEXT_OF_THE_GERMAN_PAGE
 check_manual() {
   local page warnings
-  for page in man1/locator.1.gz de/man1/locator.1.gz; do
+  for page in "man1/$1.1.gz" "de/man1/$1.1.gz"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
   done
-  LC_ALL=C.UTF-8 MANPATH=$root/usr/share/man man locator | grep -q 'Maidenhead' || fail "man locator shows no page"
-  LC_ALL=C.UTF-8 LANGUAGE=de MANPATH=$root/usr/share/man man -L de locator | grep -q 'BESCHREIBUNG' ||
-    fail "man -L de locator shows no German page"
-  expect_page en 12.3363 51.283
-  expect_page de 12,3363 51,283
+  LC_ALL=C.UTF-8 MANPATH=$root/usr/share/man man "$1" | grep -q "$2" || fail "man $1 shows no page"
+  LC_ALL=C.UTF-8 LANGUAGE=de MANPATH=$root/usr/share/man man -L de "$1" | grep -q "$3" ||
+    fail "man -L de $1 shows no German page"
+}
+
+# locator-cli's files are its own package's, none of them the window's.
+check_cli_tree() {
+  local file
+  while read -r file; do
+    case $file in *locator-cli*) fail "the package locator carries $file" ;; esac
+  done < <(dpkg-deb -c "$deb" | awk '{ print $6 }')
+  [ -x "$root/usr/bin/locator-cli" ] || fail "missing or not executable: /usr/bin/locator-cli"
+  [ -f "$root/usr/share/bash-completion/completions/locator-cli" ] || fail "the bash completion is missing"
+  msgunfmt "$root/usr/share/locale/de/LC_MESSAGES/locator-cli.mo" | grep -c '^msgstr "[^"]' >/dev/null ||
+    fail "the German catalogue of locator-cli is missing or translates nothing"
+}
+
+check_cli_dependencies() {
+  local depends needed
+  depends=$(dpkg-deb -f "$cli_deb" Depends)
+  needed=$(objdump -p "$root/usr/bin/locator-cli" | awk '$1 == "NEEDED" { print $2 }')
+  ! grep -qi qt <<<"$depends$needed" || fail "locator-cli depends on Qt: $depends; $needed"
+  grep -q libgeographiclib <<<"$depends" || fail "locator-cli does not depend on libgeographiclib: $depends"
+}
+
+# One request of each kind, answered by the installed command from /.
+#   expect_cli EXPECTED_OUTPUT INPUT -- ARGUMENT...
+expect_cli() {
+  local expected=$1 input=$2 out
+  shift 3
+  out=$(cd / && printf '%s' "$input" | "$root/usr/bin/locator-cli" "$@" 2>&1) ||
+    fail "locator-cli $*: exit status $?: $out"
+  [ "$out" = "$expected" ] || fail "locator-cli $*: expected \"$expected\", got \"$out\""
+}
+
+check_cli_requests() {
+  (cd / && "$root/usr/bin/locator-cli" --version) | grep -q '1\.0\.0' || fail "locator-cli --version names no 1.0.0"
+  expect_cli JO62QM '' -- encode 13.4 52.5
+  expect_cli $'13.333333\t52.500000' '' -- decode --precision 6 JO62QM
+  # GeodSolve -i: 6401479.2477 m, azi1 -63.9206, azi2 -133.8060.
+  expect_cli $'6401.479\t296.079\t46.194\t33626.591\t115.667' '' -- dist --precision 3 JO62QM FN20XR
+  expect_cli $'6401.479\t296.079\t46.194\t33626.591\t115.667\n6403.723\t296.056\t46.208\t33624.374\t115.643' \
+    $'JO62QM FN20XR\n13.4 52.5 -74 40.7\n' -- batch dist --precision 3
 }
 
 # Docks match the window to the menu entry by its class, the second string
@@ -132,10 +176,18 @@ close_program() {
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-check_lintian
+dpkg-deb -x "$cli_deb" "$root"
+check_lintian "$deb"
+check_lintian "$cli_deb"
 check_tree
 check_metadata
-check_manual
+check_manual locator Maidenhead BESCHREIBUNG
+expect_page en 12.3363 51.283
+expect_page de 12,3363 51,283
+check_cli_tree
+check_cli_dependencies
+check_manual locator-cli 'EXIT STATUS' EXIT-STATUS
+check_cli_requests
 start_server
 
 start_in /
