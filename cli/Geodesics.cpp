@@ -19,9 +19,15 @@ namespace {
 
 constexpr double kMetresPerKm = 1000;
 constexpr double kIaruKmPerDegree = 111.2;
-// Newton stops once the end lies this close to TO; near the answer each step
-// squares the miss, so three to five steps reach it from the first guess.
-constexpr double kLongPathToleranceMetres = 1e-6;
+// Newton stops once the end lies this close to TO: the promise of the long
+// path is a geodesic that ends on TO within a millimetre, and its km is
+// written with the digits that read back the same double, not as a claim of
+// nanometres. Near the answer each step squares the miss, so three steps
+// reach it from the first guess, four where that lies far off. The step that
+// reaches the millimetre is still confirmed by one more end: the squaring
+// holds only near the answer, and near the poles or a conjugate point the
+// next miss can be far larger than the square predicts.
+constexpr double kLongPathToleranceMetres = 1e-3;
 constexpr int kLongPathSteps = 30;
 
 double Bearing(double azimuth)
@@ -135,8 +141,9 @@ ContestPaths IaruPaths(Position from, Position to)
 {
     // A sphere of any radius: only the arc in degrees is used.
     static const Geodesic sphere(kIaruKmPerDegree * kMetresPerKm / GeographicLib::Math::degree(), 0);
-    double s12 = 0, azi1 = 0, azi2 = 0;
-    const double arc = sphere.Inverse(from.lat, from.lon, to.lat, to.lon, s12, azi1, azi2);
+    double azi1 = 0, azi2 = 0;
+    // Only the arc and the bearings: the distance on the sphere is not needed.
+    const double arc = sphere.Inverse(from.lat, from.lon, to.lat, to.lon, azi1, azi2);
     const double km = arc * kIaruKmPerDegree;
     ContestPaths contest{{km, std::nullopt, std::nullopt}, static_cast<long long>(std::trunc(km)) + 1};
     if (Identical(from, to) || Antipodal(from, to))

@@ -33,7 +33,7 @@ struct Paths {
 };
 
 // The shortest geodesic on WGS84 and the one that leaves FROM the other way
-// round and still ends on TO, within a micrometre, found by Newton steps on
+// round and still ends on TO, within a millimetre, found by Newton steps on
 // its initial bearing and length; for two points on one meridian (or at a
 // pole) it is the rest of the meridian's ellipse.
 Paths Wgs84Paths(Position from, Position to);

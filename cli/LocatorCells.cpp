@@ -31,14 +31,18 @@ struct Axis {
 constexpr Axis kLongitude{.cellsPerDegree = 2880, .origin = 180, .range = 180, .offset = 0};
 constexpr Axis kLatitude{.cellsPerDegree = 5760, .origin = 90, .range = 90, .offset = 1};
 
-// Finest cells in one cell of the given pair (0 = field).
-constexpr std::int64_t CellsPerStep(std::size_t pair)
-{
-    std::int64_t cells = kFinestCells;
-    for (std::size_t p = 0; p <= pair; ++p)
-        cells /= kRadix[p];
+// Finest cells in one cell of each pair (0 = field), as a table: every
+// locator of a batch reads it twice per pair.
+constexpr std::array<std::int64_t, 5> kCellsPerStep = [] {
+    std::array<std::int64_t, 5> cells{};
+    std::int64_t size = kFinestCells;
+    for (std::size_t pair = 0; pair < cells.size(); ++pair) {
+        size /= kRadix[pair];
+        cells[pair] = size;
+    }
     return cells;
-}
+}();
+static_assert(kCellsPerStep.back() == 1);
 
 bool Fits(char c, std::size_t pair)
 {
@@ -56,7 +60,7 @@ Span SpanOf(std::string_view locator, const Axis &axis)
 {
     Span span{0, kFinestCells};
     for (std::size_t pair = 0; 2 * pair + axis.offset < locator.size(); ++pair) {
-        span.size = CellsPerStep(pair);
+        span.size = kCellsPerStep[pair];
         span.first += (locator[2 * pair + axis.offset] - kFirst[pair]) * span.size;
     }
     return span;
@@ -139,7 +143,7 @@ std::string ExactLocator(Position position, std::size_t length)
         const std::int64_t cell = FinestCell(axis.offset == 0 ? position.lon : position.lat, axis);
         for (std::size_t pair = 0; 2 * pair + axis.offset < length; ++pair)
             locator[2 * pair + axis.offset] =
-                static_cast<char>(kFirst[pair] + cell / CellsPerStep(pair) % kRadix[pair]);
+                static_cast<char>(kFirst[pair] + cell / kCellsPerStep[pair] % kRadix[pair]);
     }
     return locator;
 }

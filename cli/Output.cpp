@@ -131,7 +131,7 @@ void Output::Text(std::string_view text)
 void Output::Number(double value)
 {
     BeginValue();
-    std::array<char, 400> digits{};
+    std::array<char, 400> digits; // to_chars writes what it returns; five numbers a line
     if (value == 0)
         value = 0; // negative zero is written "0"
     const auto end = digits_ ? std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, *digits_)
