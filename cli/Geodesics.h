@@ -38,7 +38,7 @@ struct Paths {
 // pole) it is the rest of the meridian's ellipse.
 Paths Wgs84Paths(Position from, Position to);
 
-// The same without the long path, which costs several times the short one.
+// The same without the long path, which costs more than the short one.
 Paths Wgs84ShortPath(Position from, Position to);
 
 // Where a geodesic on WGS84 leaving `from` with bearing az ends after km.
