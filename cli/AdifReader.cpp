@@ -3,6 +3,8 @@
 
 #include "cli/AdifReader.h"
 
+#include "cli/Characters.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,11 +17,6 @@ constexpr std::size_t noEnd = static_cast<std::size_t>(-1);
 // 18 digits stay below 2^63: a longer length is refused, not wrapped.
 constexpr std::size_t maxLengthDigits = 18;
 
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool IsDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
@@ -31,17 +28,12 @@ bool EndsName(unsigned char c)
     return c == ':' || c == '<' || c == '>';
 }
 
-bool IsContinuation(unsigned char c)
-{
-    return (c & 0xC0U) == 0x80U;
-}
-
 } // namespace
 
 bool SameName(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 AdifReader::AdifReader(std::streambuf &input, std::size_t recordLimit)
@@ -161,7 +153,7 @@ void AdifReader::ReadTooLong(AdifSegment &segment)
         }
         std::size_t matched = 0;
         while (matched < closer.size() && Available(index + matched) &&
-               Upper(static_cast<char>(At(begin_ + index + matched))) == closer[matched]) {
+               AsciiUpper(static_cast<char>(At(begin_ + index + matched))) == closer[matched]) {
             ++matched;
         }
         if (matched == closer.size()) {
@@ -276,31 +268,14 @@ std::size_t AdifReader::ReadData(std::size_t begin, std::uint64_t length, AdifSe
 // A well-formed UTF-8 sequence counts as one character; any other byte alone.
 std::size_t AdifReader::MultiByteSize(std::size_t index)
 {
-    const auto lead = At(begin_ + index);
-    std::size_t size = 1;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    }
-    for (std::size_t next = 1; next < size; ++next) {
+    const std::size_t expected = Utf8LengthFromLead(At(begin_ + index));
+    for (std::size_t next = 1; next < expected; ++next) {
         if (!Available(index + next)) {
             return 1;
         }
-        const auto c = At(begin_ + index + next);
-        if (!IsContinuation(c) || (next == 1 && (c < low || c > high))) {
-            return 1;
-        }
     }
-    return size;
+    const std::size_t size = Utf8SequenceLength({buffer_.data() + begin_ + index, expected});
+    return size == 0 ? 1 : size;
 }
 
 void AdifReader::Close(AdifSegment &segment, std::size_t end)

@@ -3,6 +3,7 @@
 
 #include "cli/LocatorCells.h"
 
+#include "cli/Characters.h"
 #include "cli/InputError.h"
 #include "cli/Messages.h"
 #include "core/Locator.h"
@@ -46,7 +47,7 @@ static_assert(kCellsPerStep.back() == 1);
 
 bool Fits(char c, std::size_t pair)
 {
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const char upper = AsciiUpper(c);
     return upper >= kFirst[pair] && upper < kFirst[pair] + kRadix[pair];
 }
 
@@ -96,7 +97,7 @@ Locator Locator::Read(std::string_view text)
         if (!Fits(text[i], i / 2))
             throw InputError(Message::BadLocatorCharacter(text, i + 1));
         const char c = text[i];
-        locator.chars_[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        locator.chars_[i] = AsciiUpper(c);
     }
     locator.length_ = text.size();
     return locator;

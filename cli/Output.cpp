@@ -3,6 +3,8 @@
 
 #include "cli/Output.h"
 
+#include "cli/Characters.h"
+
 #include <array>
 #include <charconv>
 
@@ -12,33 +14,6 @@ namespace {
 
 constexpr std::string_view kUndetermined = "undetermined";
 constexpr std::size_t kFlushAt = 1 << 16;
-
-// Bytes of one UTF-8 sequence starting at text[i], 0 if it is not valid.
-std::size_t Utf8Length(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-    }
-    const unsigned char second = byte(i + 1);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-        (lead == 0xF4 && second > 0x8F))
-        return 0;
-    return length;
-}
 
 } // namespace
 
@@ -99,7 +74,7 @@ void Output::Quoted(std::string_view text)
         line_ += '"';
         for (std::size_t i = 0; i < text.size();) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
-            const std::size_t length = Utf8Length(text, i);
+            const std::size_t length = Utf8SequenceLength(text.substr(i));
             if (length == 0) {
                 Raw("\\ufffd"); // not UTF-8: JSON text must be
                 ++i;

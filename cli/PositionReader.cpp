@@ -3,6 +3,7 @@
 
 #include "cli/PositionReader.h"
 
+#include "cli/Characters.h"
 #include "cli/InputError.h"
 #include "cli/Messages.h"
 #include "runtime/CheckedMath.h"
@@ -35,18 +36,13 @@ bool IsLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // N, S, E or W at either end of the text: its axis and sign, and the rest.
 bool TakeHemisphere(std::string_view &rest, Coordinate &coordinate)
 {
     if (rest.size() < 2)
         return false;
     const bool atEnd = IsLetter(rest.back());
-    const char letter = Upper(atEnd ? rest.back() : rest.front());
+    const char letter = AsciiUpper(atEnd ? rest.back() : rest.front());
     if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W')
         return false;
     rest = atEnd ? rest.substr(0, rest.size() - 1) : rest.substr(1);
@@ -60,7 +56,7 @@ bool SameLetters(std::string_view text, std::string_view capitals)
     if (text.size() != capitals.size())
         return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (Upper(text[i]) != capitals[i])
+        if (AsciiUpper(text[i]) != capitals[i])
             return false;
     }
     return true;
