@@ -10,18 +10,15 @@ runs (goal: at least 200,000), and the peak RSS over 10,000,000 records
 against that over 1,000,000, the median of 3 alternating runs each (goal:
 at most 256 KiB more, as for the batches). The log streams in through a
 pipe from `cat`: a header, then the same 1,000,000 records once or ten
-times over. GNU time measures the peak: a child's maxrss also holds what
-its parent had before the exec, which for a child of this script would be
-the script.
+times over, and GNU time measures the peak.
 """
 import os
 import random
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
 
+import piped
 from goals import report_growth
 
 RATE_RUNS = 5
@@ -78,39 +75,19 @@ def generate(folder):
     return header, records
 
 
-def fill(program, files, measure=()):
-    """One run over the files fed through cat; its time in seconds."""
-    feeder = subprocess.Popen(["cat", *files], stdout=subprocess.PIPE)
-    start = time.perf_counter()
-    process = subprocess.run([*measure, program, "adif", "--home", "JO61EH"], stdin=feeder.stdout,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    elapsed = time.perf_counter() - start
-    feeder.stdout.close()
-    feeder.wait()
-    if process.returncode != 0:
-        sys.exit(f"locator-cli adif failed over {len(files) - 1} copies of the records")
-    return elapsed
-
-
-def peak_kib(program, files):
-    with tempfile.NamedTemporaryFile("r") as report:
-        fill(program, files, ["/usr/bin/time", "-f", "%M", "-o", report.name])
-        return int(report.read().split()[-1])
-
-
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "cli", "locator-cli")
+    fill = [os.path.join(build, "cli", "locator-cli"), "adif", "--home", "JO61EH"]
     with tempfile.TemporaryDirectory(dir=os.path.join(build, "bench")) as folder:
         header, records = generate(folder)
-        rate = RECORDS / statistics.median(fill(program, [header, records]) for _ in range(RATE_RUNS))
+        rate = RECORDS / statistics.median(piped.run(fill, [header, records]) for _ in range(RATE_RUNS))
         verdict = "ok" if rate >= GOAL_RECORDS_PER_SECOND else "MISSED"
         print(f"  {'adif over 1,000,000 records':<40} {rate:10.0f} records/s"
               f"   goal >= {GOAL_RECORDS_PER_SECOND} records/s   {verdict}")
         samples = {1: [], 10: []}
         for _ in range(MEMORY_ROUNDS):
             for copies, kib in samples.items():
-                kib.append(peak_kib(program, [header] + [records] * copies))
+                kib.append(piped.peak_kib(fill, [header] + [records] * copies))
     report_growth("adif peak RSS, 10,000,000 records", statistics.median(samples[10]),
                   statistics.median(samples[1]), GROWTH_KIB, "KiB")
 
