@@ -3,17 +3,17 @@
 
 #include "cli/AdifCommand.h"
 
-#include "cli/AdifLog.h"
+#include "adif/AdifLog.h"
+#include "adif/Descriptors.h"
+#include "adif/ReplacingFile.h"
 #include "cli/Batch.h"
-#include "cli/Descriptors.h"
 #include "cli/Fields.h"
-#include "cli/Geodesics.h"
-#include "cli/InputError.h"
-#include "cli/LocatorCells.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
-#include "cli/PositionReader.h"
-#include "cli/ReplacingFile.h"
+#include "geo/Geodesics.h"
+#include "geo/InputError.h"
+#include "geo/LocatorCells.h"
+#include "geo/PositionReader.h"
 
 #include <unistd.h>
 
@@ -28,23 +28,23 @@ namespace cli {
 namespace {
 
 struct AdifOptions {
-    AdifFillOptions fill;
+    adif::AdifFillOptions fill;
     bool help = false;
     std::string input = "-";
     std::string output = "-";
 };
 
-Position ReadHome(std::string_view text)
+geo::Position ReadHome(std::string_view text)
 {
     const Fields fields(text);
     std::size_t next = 0;
     try {
-        const Point point = ReadPoint(fields.View(), next, Notation{});
+        const geo::Point point = geo::ReadPoint(fields.View(), next, geo::Notation{});
         if (next != fields.View().size()) {
-            throw InputError(Message::ExtraField(fields.View()[next]));
+            throw geo::InputError(Message::ExtraField(fields.View()[next]));
         }
         return point.position;
-    } catch (const InputError &error) {
+    } catch (const geo::InputError &error) {
         throw UsageError(Message::BadValue(text, "--home") + ": " + error.what());
     }
 }
@@ -84,28 +84,30 @@ AdifOptions ParseAdif(std::span<char *const> arguments)
     if (files.size() == 2) {
         options.output = files[1];
     }
-    if (options.input != "-" && options.output != "-" && SameFile(options.input, options.output)) {
-        throw UsageError(
-            Message::Translated("%s and %s are the same file; write to another one", {options.input, options.output}));
+    if (options.input != "-" && options.output != "-" && adif::SameFile(options.input, options.output)) {
+        throw UsageError(geo::Message::Translated("%s and %s are the same file; write to another one",
+                                                  {options.input, options.output}));
     }
     return options;
 }
 
-int Finish(const AdifSummary &summary)
+int Finish(const adif::AdifSummary &summary)
 {
-    WriteSummary(summary, std::cerr);
-    return summary.Count(AdifOutcome::Unreadable) > 0 ? kInputRefused : kAllGood;
+    adif::WriteSummary(summary, std::cerr);
+    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? kInputRefused : kAllGood;
 }
 
 } // namespace
 
-AdifGeometry Wgs84Geometry()
+adif::AdifGeometry Wgs84Geometry()
 {
-    AdifGeometry geometry;
-    geometry.locatorCentre = [](std::string_view locator) { return Centre(Locator::Read(locator)); };
-    geometry.position = [](std::string_view lon, std::string_view lat) { return ReadPosition(lon, lat, Notation{}); };
-    geometry.paths = [](Position from, Position to, bool longPath) {
-        return longPath ? Wgs84Paths(from, to) : Wgs84ShortPath(from, to);
+    adif::AdifGeometry geometry;
+    geometry.locatorCentre = [](std::string_view locator) { return geo::Centre(geo::Locator::Read(locator)); };
+    geometry.position = [](std::string_view lon, std::string_view lat) {
+        return geo::ReadPosition(lon, lat, geo::Notation{});
+    };
+    geometry.paths = [](geo::Position from, geo::Position to, bool longPath) {
+        return longPath ? geo::Wgs84Paths(from, to) : geo::Wgs84ShortPath(from, to);
     };
     return geometry;
 }
@@ -119,15 +121,15 @@ int RunAdif(std::span<char *const> arguments)
     }
     const auto geometry = Wgs84Geometry();
     try {
-        DescriptorInput input(options.input);
+        adif::DescriptorInput input(options.input);
         if (options.output == "-") {
-            DescriptorOutput output(STDOUT_FILENO, Message::Translated("standard output"));
-            const auto summary = FillLog(input, output, options.fill, geometry, std::cerr);
+            adif::DescriptorOutput output(STDOUT_FILENO, geo::Message::Translated("standard output"));
+            const auto summary = adif::FillLog(input, output, options.fill, geometry, std::cerr);
             output.Flush();
             return Finish(summary);
         }
-        ReplacingFile output(options.output);
-        const auto summary = FillLog(input, output.Buffer(), options.fill, geometry, std::cerr);
+        adif::ReplacingFile output(options.output);
+        const auto summary = adif::FillLog(input, output.Buffer(), options.fill, geometry, std::cerr);
         output.Commit();
         return Finish(summary);
     } catch (const std::runtime_error &error) {

@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "cli/AdifFill.h"
+#include "adif/AdifFill.h"
 
 #include <span>
 
 namespace cli {
 
 // The WGS84 geodesics and the locator and position readers of the program.
-AdifGeometry Wgs84Geometry();
+adif::AdifGeometry Wgs84Geometry();
 
 // locator-cli adif [--home LOC] [--overwrite] [IN [OUT]]: the arguments
 // after "adif". Exit status 0, 1 when a record was unreadable or a file

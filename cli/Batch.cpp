@@ -4,11 +4,11 @@
 #include "cli/Batch.h"
 
 #include "cli/Fields.h"
-#include "cli/InputError.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
 #include "cli/Requests.h"
+#include "geo/InputError.h"
 #include "runtime/Errors.h"
 
 #include <cerrno>
@@ -34,10 +34,10 @@ std::optional<std::string> Answer(const Requests &requests, const Fields &fields
 {
     try {
         if (fields.View().empty())
-            throw InputError(Message::EmptyLine());
+            throw geo::InputError(Message::EmptyLine());
         requests.Answer(fields.View(), out);
         return std::nullopt;
-    } catch (const InputError &error) {
+    } catch (const geo::InputError &error) {
         return error.what();
     } catch (const rt::Error &error) {
         // The window's arithmetic refuses what no finite answer exists for.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cli/Output.h"
-#include "cli/PositionReader.h"
+#include "geo/PositionReader.h"
 
 #include <cstddef>
 #include <optional>
@@ -30,7 +30,7 @@ struct Options {
     Corner point = Corner::SouthWest;
     bool degreesMinutes = false; // decode --dm
     Model model = Model::Wgs84;
-    Notation notation;
+    geo::Notation notation;
     Format format = Format::Tsv;
     bool header = false;
     std::optional<int> digits; // --precision

@@ -3,7 +3,7 @@
 
 #include "cli/Output.h"
 
-#include "cli/Characters.h"
+#include "geo/Characters.h"
 
 #include <array>
 #include <charconv>
@@ -74,7 +74,7 @@ void Output::Quoted(std::string_view text)
         line_ += '"';
         for (std::size_t i = 0; i < text.size();) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
-            const std::size_t length = Utf8SequenceLength(text.substr(i));
+            const std::size_t length = geo::Utf8SequenceLength(text.substr(i));
             if (length == 0) {
                 Raw("\\ufffd"); // not UTF-8: JSON text must be
                 ++i;

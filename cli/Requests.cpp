@@ -4,11 +4,11 @@
 #include "cli/Requests.h"
 
 #include "cli/Fields.h"
-#include "cli/Geodesics.h"
-#include "cli/InputError.h"
-#include "cli/LocatorCells.h"
 #include "cli/Messages.h"
 #include "core/TypedPosition.h"
+#include "geo/Geodesics.h"
+#include "geo/InputError.h"
+#include "geo/LocatorCells.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberWriter.h"
 
@@ -51,9 +51,9 @@ std::span<const std::string_view> NamesOf(const Options &options)
 void Expect(std::span<const std::string_view> fields, std::size_t count)
 {
     if (fields.size() < count)
-        throw InputError(Message::MissingField());
+        throw geo::InputError(geo::Message::MissingField());
     if (fields.size() > count)
-        throw InputError(Message::ExtraField(fields[count]));
+        throw geo::InputError(Message::ExtraField(fields[count]));
 }
 
 // Degrees and whole minutes, as the window's panels show a decoded corner.
@@ -64,16 +64,16 @@ std::string DegreesAndMinutes(double degrees)
 
 // A locator as the window's "Übernehmen" writes its corner into the fields,
 // read back as the window reads them.
-Position AsTakenOver(const Locator &locator, core::Reading reading)
+geo::Position AsTakenOver(const geo::Locator &locator, core::Reading reading)
 {
-    const Position corner = SouthWest(locator);
+    const geo::Position corner = geo::SouthWest(locator);
     const auto read = [reading](double degrees) {
         return core::WithMinutes(core::WholeMinutesOf(degrees), static_cast<double>(rt::Trunc(degrees)), reading);
     };
     return {read(corner.lon), read(corner.lat)};
 }
 
-Position WindowPosition(const Point &point, core::Reading reading)
+geo::Position WindowPosition(const geo::Point &point, core::Reading reading)
 {
     return point.locator ? AsTakenOver(*point.locator, reading) : point.position;
 }
@@ -90,12 +90,12 @@ void WritePair(bool known, double first, double second, Output &out)
     out.Number(second);
 }
 
-void WritePaths(const Paths &paths, Output &out)
+void WritePaths(const geo::Paths &paths, Output &out)
 {
     out.Number(paths.km);
-    const Bearings bearings = paths.bearings.value_or(Bearings{0, 0});
+    const geo::Bearings bearings = paths.bearings.value_or(geo::Bearings{0, 0});
     WritePair(paths.bearings.has_value(), bearings.az, bearings.baz, out);
-    const LongPath longPath = paths.longPath.value_or(LongPath{0, 0});
+    const geo::LongPath longPath = paths.longPath.value_or(geo::LongPath{0, 0});
     WritePair(paths.longPath.has_value(), longPath.km, longPath.az, out);
 }
 
@@ -108,10 +108,10 @@ Requests::Requests(const Options &options) : options_(options), names_(NamesOf(o
     const Fields fields(*options.from);
     try {
         std::size_t next = 0;
-        from_ = ReadPoint(fields.View(), next, options.notation);
+        from_ = geo::ReadPoint(fields.View(), next, options.notation);
         if (next < fields.View().size())
-            throw InputError(Message::ExtraField(fields.View()[next]));
-    } catch (const InputError &error) {
+            throw geo::InputError(Message::ExtraField(fields.View()[next]));
+    } catch (const geo::InputError &error) {
         throw UsageError(Message::BadValue(*options.from, "--from") + ": " + error.what());
     }
 }
@@ -135,16 +135,16 @@ void Requests::Answer(std::span<const std::string_view> fields, Output &out) con
 void Requests::Encode(std::span<const std::string_view> fields, Output &out) const
 {
     Expect(fields, 2);
-    const Position position = ReadPosition(fields[0], fields[1], options_.notation);
+    const geo::Position position = geo::ReadPosition(fields[0], fields[1], options_.notation);
     const bool exact = options_.exact || options_.length > 6;
-    out.Text(exact ? ExactLocator(position, options_.length) : WindowLocator(position, options_.length));
+    out.Text(exact ? geo::ExactLocator(position, options_.length) : geo::WindowLocator(position, options_.length));
 }
 
 void Requests::Decode(std::span<const std::string_view> fields, Output &out) const
 {
     Expect(fields, 1);
-    const Locator locator = Locator::Read(fields[0]);
-    const Position position = options_.point == Corner::Centre ? Centre(locator) : SouthWest(locator);
+    const geo::Locator locator = geo::Locator::Read(fields[0]);
+    const geo::Position position = options_.point == Corner::Centre ? geo::Centre(locator) : geo::SouthWest(locator);
     if (options_.degreesMinutes) {
         const std::string lon = DegreesAndMinutes(position.lon);
         const std::string lat = DegreesAndMinutes(position.lat);
@@ -161,25 +161,25 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
     const bool window = options_.model == Model::Window;
     const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
     std::size_t next = 0;
-    const Point from = from_ ? *from_ : ReadPoint(fields, next, options_.notation);
-    const Point to = ReadPoint(fields, next, options_.notation, toReading);
+    const geo::Point from = from_ ? *from_ : geo::ReadPoint(fields, next, options_.notation);
+    const geo::Point to = geo::ReadPoint(fields, next, options_.notation, toReading);
     if (next < fields.size())
-        throw InputError(Message::ExtraField(fields[next]));
+        throw geo::InputError(Message::ExtraField(fields[next]));
     switch (options_.model) {
     case Model::Window: {
-        const Position home = WindowPosition(from, core::Reading::AsTyped);
-        const Position typed = WindowPosition(to, toReading);
+        const geo::Position home = WindowPosition(from, core::Reading::AsTyped);
+        const geo::Position typed = WindowPosition(to, toReading);
         out.Number(core::WholeKmFromHome(home.lon, home.lat, typed.lon, typed.lat));
         break;
     }
     case Model::Iaru: {
-        const ContestPaths contest = IaruPaths(from.position, to.position);
+        const geo::ContestPaths contest = geo::IaruPaths(from.position, to.position);
         WritePaths(contest.paths, out);
         out.Integer(contest.points);
         break;
     }
     case Model::Wgs84:
-        WritePaths(Wgs84Paths(from.position, to.position), out);
+        WritePaths(geo::Wgs84Paths(from.position, to.position), out);
         break;
     }
 }

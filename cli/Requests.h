@@ -5,7 +5,7 @@
 
 #include "cli/Options.h"
 #include "cli/Output.h"
-#include "cli/PositionReader.h"
+#include "geo/PositionReader.h"
 
 #include <optional>
 #include <span>
@@ -34,7 +34,7 @@ private:
 
     const Options &options_;
     std::span<const std::string_view> names_;
-    std::optional<Point> from_;
+    std::optional<geo::Point> from_;
 };
 
 } // namespace cli

@@ -41,7 +41,7 @@ int Run(const cli::Options &options)
         return cli::RunBatch(options, stdin, stdout, stderr);
     }
     if (options.arguments.empty())
-        throw cli::UsageError(cli::Message::MissingField());
+        throw cli::UsageError(geo::Message::MissingField());
     return cli::RunSingle(options, stdout, stderr);
 }
 
@@ -49,7 +49,7 @@ int Run(const cli::Options &options)
 
 int main(int argc, char **argv)
 {
-    cli::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
+    geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     try {

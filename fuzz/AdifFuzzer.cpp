@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Require.h"
+#include "adif/AdifLog.h"
 #include "cli/AdifCommand.h"
-#include "cli/AdifLog.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,10 +14,10 @@
 
 namespace {
 
-bool Added(std::string_view bytes, const cli::AdifField &field)
+bool Added(std::string_view bytes, const adif::AdifField &field)
 {
     const auto name = bytes.substr(field.nameBegin, field.nameSize);
-    return cli::SameName(name, "DISTANCE") || cli::SameName(name, "ANT_AZ");
+    return adif::SameName(name, "DISTANCE") || adif::SameName(name, "ANT_AZ");
 }
 
 bool Blank(std::string_view text)
@@ -30,8 +30,8 @@ bool Blank(std::string_view text)
 std::vector<std::string> Remainders(const std::string &log, std::vector<bool> &unreadable)
 {
     std::stringbuf buffer(log);
-    cli::AdifReader reader(buffer);
-    cli::AdifSegment segment;
+    adif::AdifReader reader(buffer);
+    adif::AdifSegment segment;
     std::vector<std::string> remainders;
     while (reader.Next(segment)) {
         unreadable.push_back(segment.problem.has_value() || segment.continues);
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::stringbuf input(log);
     std::stringbuf output;
     std::ostringstream errors;
-    const auto summary = cli::FillLog(input, output, {cli::Position{12.5, 51.25}, overwrite}, geometry, errors);
+    const auto summary = adif::FillLog(input, output, {geo::Position{12.5, 51.25}, overwrite}, geometry, errors);
     const auto written = output.str();
 
     std::vector<bool> unreadableIn;
@@ -80,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < before.size(); ++i) {
         Require(before[i] == after[i], "a segment keeps every byte but DISTANCE and ANT_AZ");
     }
-    Require(summary.Count(cli::AdifOutcome::Unreadable) > 0 || written.size() >= log.size() || overwrite,
+    Require(summary.Count(adif::AdifOutcome::Unreadable) > 0 || written.size() >= log.size() || overwrite,
             "without --overwrite nothing gets shorter");
-    if (summary.Count(cli::AdifOutcome::Filled) == 0 && summary.Count(cli::AdifOutcome::FilledWithoutBearing) == 0) {
+    if (summary.Count(adif::AdifOutcome::Filled) == 0 && summary.Count(adif::AdifOutcome::FilledWithoutBearing) == 0) {
         Require(written == log, "a log with nothing filled comes out byte-identical");
     }
     return 0;

@@ -3,9 +3,9 @@
 
 #include "Require.h"
 #include "cli/Fields.h"
-#include "cli/InputError.h"
-#include "cli/LocatorCells.h"
-#include "cli/PositionReader.h"
+#include "geo/InputError.h"
+#include "geo/LocatorCells.h"
+#include "geo/PositionReader.h"
 
 #include <cmath>
 #include <cstddef>
@@ -14,16 +14,16 @@
 
 namespace {
 
-bool InRange(cli::Position position)
+bool InRange(geo::Position position)
 {
     return std::fabs(position.lon) <= 180 && std::fabs(position.lat) <= 90;
 }
 
-void CheckLocator(const cli::Locator &locator)
+void CheckLocator(const geo::Locator &locator)
 {
-    const cli::Position centre = cli::Centre(locator);
-    Require(InRange(cli::SouthWest(locator)) && InRange(centre), "a locator's corner and centre lie in range");
-    Require(cli::ExactLocator(centre, locator.Length()) == locator.View(), "a cell's centre encodes to the cell");
+    const geo::Position centre = geo::Centre(locator);
+    Require(InRange(geo::SouthWest(locator)) && InRange(centre), "a locator's corner and centre lie in range");
+    Require(geo::ExactLocator(centre, locator.Length()) == locator.View(), "a cell's centre encodes to the cell");
 }
 
 } // namespace
@@ -37,22 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::uint8_t mode = data[0];
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-    const cli::Notation notation{.latitudeFirst = (mode & 4) != 0, .decimalSeparator = (mode & 8) != 0 ? ',' : '.'};
+    const geo::Notation notation{.latitudeFirst = (mode & 4) != 0, .decimalSeparator = (mode & 8) != 0 ? ',' : '.'};
     const cli::Fields fields(text);
     const auto given = fields.View();
     try {
         switch (mode % 3) {
         case 0:
             if (given.size() >= 2)
-                Require(InRange(cli::ReadPosition(given[0], given[1], notation)), "a position read lies in range");
+                Require(InRange(geo::ReadPosition(given[0], given[1], notation)), "a position read lies in range");
             break;
         case 1:
-            CheckLocator(cli::Locator::Read(text));
+            CheckLocator(geo::Locator::Read(text));
             break;
         default: {
             std::size_t next = 0;
             while (next < given.size()) {
-                const cli::Point point = cli::ReadPoint(given, next, notation, core::Reading::ShiftedForDistance);
+                const geo::Point point = geo::ReadPoint(given, next, notation, core::Reading::ShiftedForDistance);
                 Require(std::isfinite(point.position.lon) && std::isfinite(point.position.lat),
                         "a point read is finite");
                 if (point.locator)
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
         }
         }
-    } catch (const cli::InputError &) {
+    } catch (const geo::InputError &) {
         // refused, as it may be
     }
     return 0;

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source file includes a header of a layer it may not use.
 
-    tools/check_layers.py
+    tools/check_layers.py [ROOT]
 
-runtime <- core <- ui, runtime <- toolkit <- ui, core <- cli, app on top; the tests of a
+runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- cli, app on top; the tests of a
 layer may use that layer and those below it, their own folder and the shared
 headers directly in tests/, which use only each other; benchmarks and fuzz
 targets sit on top like app.
@@ -20,7 +20,9 @@ BELOW = {
     "core": {"runtime"},
     "toolkit": {"runtime"},
     "ui": {"core", "toolkit", "runtime"},
-    "cli": {"core", "runtime"},
+    "geo": {"core", "runtime"},
+    "adif": {"geo", "core", "runtime"},
+    "cli": {"adif", "geo", "core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
 }
 LAYERS = set(BELOW)
@@ -62,7 +64,7 @@ def target_of(root, source, name):
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent).resolve()
     crossings = []
     for top in sorted(LAYERS | {"tests", "bench", "fuzz"}):
         for source in sorted((root / top).rglob("*")):

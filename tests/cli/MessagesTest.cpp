@@ -20,16 +20,16 @@ TEST(Messages, GermanUnderAGermanLanguage)
 {
     setenv("LANGUAGE", "de", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
-    EXPECT_EQ(cli::Message::CommaWithoutOption("12,5"),
+    geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    EXPECT_EQ(geo::Message::CommaWithoutOption("12,5"),
               "'12,5': ein Komma ist nur mit --comma ein Dezimaltrennzeichen");
     EXPECT_EQ(cli::Message::OnLine(1234567, cli::Message::EmptyLine()), "Zeile 1234567: leere Zeile");
-    EXPECT_EQ(cli::Message::BadLocatorCharacter("JO6AEH", 4),
+    EXPECT_EQ(geo::Message::BadLocatorCharacter("JO6AEH", 4),
               "'JO6AEH' ist kein Locator: Zeichen 4 muss eine Ziffer sein");
     EXPECT_EQ(cli::Message::Help().substr(0, 8), "Aufruf: ");
 
     setenv("LANGUAGE", "en", 1);
-    cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
     EXPECT_EQ(cli::Message::EmptyLine(), "empty line");
 }
 

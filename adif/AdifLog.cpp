@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "adif/AdifLog.h"
+
+#include "geo/Messages.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace adif {
+
+namespace {
+
+void Write(std::streambuf &output, std::string_view bytes)
+{
+    if (output.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
+        static_cast<std::streamsize>(bytes.size())) {
+        throw std::runtime_error(geo::Message::Translated("cannot write the output"));
+    }
+}
+
+void WriteEdited(std::streambuf &output, std::string_view bytes, const std::vector<AdifEdit> &edits)
+{
+    std::size_t done = 0;
+    for (const auto &edit : edits) {
+        Write(output, bytes.substr(done, edit.begin - done));
+        Write(output, edit.text);
+        done = edit.end;
+    }
+    Write(output, bytes.substr(done));
+}
+
+std::string ReaderProblem(const AdifProblem &problem)
+{
+    const auto at = std::to_string(problem.offset);
+    switch (problem.kind) {
+    case AdifProblemKind::MalformedTag:
+        return geo::Message::Translated("the '<' at byte offset %s opens no field, <EOR> or <EOH>", {at});
+    case AdifProblemKind::HeaderEndLate:
+        return geo::Message::Translated("<EOH> at byte offset %s after the first record", {at});
+    case AdifProblemKind::DataPastEnd:
+        return geo::Message::Translated("the data at byte offset %s runs past the end of the input", {at});
+    case AdifProblemKind::NotClosed:
+        return geo::Message::Translated("the input ends at byte offset %s before the record's <EOR>", {at});
+    case AdifProblemKind::TooLong:
+        return geo::Message::Translated("longer than 1 MiB at byte offset %s; copied unchanged up to the next <EOR>",
+                                        {at});
+    }
+    return {};
+}
+
+// Where a record starts for its reader: its first tag.
+std::uint64_t RecordOffset(const AdifSegment &segment)
+{
+    const auto first = segment.fields.empty() ? segment.closingTag : segment.fields.front().tag;
+    return segment.offset + first;
+}
+
+void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
+{
+    errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
+                                       {std::to_string(record), std::to_string(offset), problem})
+           << '\n';
+}
+
+} // namespace
+
+AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
+                    const AdifGeometry &geometry, std::ostream &errors)
+{
+    AdifSummary summary;
+    AdifReader reader(input);
+    AdifSegment segment;
+    bool continued = false; // the segment is the rest of an unreadable record
+    while (reader.Next(segment)) {
+        const bool isRecord =
+            segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
+        if (continued || segment.closer == AdifSegment::Closer::Header || !isRecord) {
+            Write(output, segment.bytes);
+            continued = segment.continues;
+            continue;
+        }
+        ++summary.records;
+        continued = segment.continues;
+        if (segment.problem) {
+            ++summary.outcomes[static_cast<std::size_t>(AdifOutcome::Unreadable)];
+            Report(errors, summary.records, segment.problem->offset, ReaderProblem(*segment.problem));
+            Write(output, segment.bytes);
+            continue;
+        }
+        const auto fill = FillRecord(segment, options, geometry);
+        ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
+        if (fill.outcome == AdifOutcome::Unreadable) {
+            Report(errors, summary.records, RecordOffset(segment), fill.problem);
+        }
+        WriteEdited(output, segment.bytes, fill.edits);
+    }
+    return summary;
+}
+
+void WriteSummary(const AdifSummary &summary, std::ostream &errors)
+{
+    const auto line = [&](const char *label, std::uint64_t count) {
+        errors << geo::Message::Translated(label, {std::to_string(count)}) << '\n';
+    };
+    const auto reason = [&](const char *label, AdifOutcome outcome) {
+        if (summary.Count(outcome) > 0) {
+            line(label, summary.Count(outcome));
+        }
+    };
+    const auto filled = summary.Count(AdifOutcome::Filled) + summary.Count(AdifOutcome::FilledWithoutBearing);
+    line("records read: %s", summary.records);
+    line("filled: %s", filled);
+    reason("  of them DISTANCE only, no bearing between identical or antipodal positions: %s",
+           AdifOutcome::FilledWithoutBearing);
+    line("left alone: %s", summary.records - filled);
+    reason("  DISTANCE and ANT_AZ already there: %s", AdifOutcome::AlreadyFilled);
+    reason("  ANT_AZ missing, no bearing between identical or antipodal positions: %s", AdifOutcome::NoBearing);
+    reason("  no position of the contacted station: %s", AdifOutcome::NoContactPosition);
+    reason("  no position of the logging station (see --home): %s", AdifOutcome::NoOwnPosition);
+    reason("  ANT_PATH grey line or other: %s", AdifOutcome::OtherPath);
+    reason("  no long path between identical or antipodal positions: %s", AdifOutcome::NoLongPath);
+    reason("  unreadable, copied unchanged: %s", AdifOutcome::Unreadable);
+}
+
+} // namespace adif

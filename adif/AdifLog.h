@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "adif/AdifFill.h"
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <streambuf>
+
+namespace adif {
+
+struct AdifSummary {
+    std::uint64_t records = 0;
+    std::array<std::uint64_t, adifOutcomeCount> outcomes{}; // by AdifOutcome
+    std::uint64_t Count(AdifOutcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
+};
+
+// Copies the log from `input` to `output` a record at a time, every byte as
+// it stands but for the DISTANCE and ANT_AZ fields a record gains. Each
+// unreadable record goes out unchanged and gets a line on `errors` with its
+// number and byte offset.
+AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
+                    const AdifGeometry &geometry, std::ostream &errors);
+
+// Records read, filled, and left alone by reason, a line each.
+void WriteSummary(const AdifSummary &summary, std::ostream &errors);
+
+} // namespace adif

@@ -1,0 +1,291 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "adif/AdifReader.h"
+
+#include "geo/Characters.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace adif {
+
+namespace {
+
+constexpr std::size_t chunkSize = std::size_t{64} * 1024;
+constexpr std::size_t noEnd = static_cast<std::size_t>(-1);
+// 18 digits stay below 2^63: a longer length is refused, not wrapped.
+constexpr std::size_t maxLengthDigits = 18;
+
+bool IsDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// What ends a tag's name or type indicator.
+bool EndsName(unsigned char c)
+{
+    return c == ':' || c == '<' || c == '>';
+}
+
+} // namespace
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
+}
+
+AdifReader::AdifReader(std::streambuf &input, std::size_t recordLimit)
+    : input_(input), recordLimit_(std::max<std::size_t>(recordLimit, 8)), buffer_(chunkSize)
+{
+}
+
+bool AdifReader::Next(AdifSegment &segment)
+{
+    segment.fields.clear();
+    segment.problem.reset();
+    segment.continues = false;
+    if (!Available(0)) {
+        return false;
+    }
+    if (skippingTooLong_) {
+        ReadTooLong(segment);
+        return true;
+    }
+    try {
+        ReadSegment(segment);
+    } catch (const Stop &) {
+        segment.fields.clear();
+        segment.problem = AdifProblem{AdifProblemKind::TooLong, OffsetOf(begin_ + recordLimit_)};
+        Close(segment, recordLimit_);
+        segment.closer = AdifSegment::Closer::Input;
+        segment.continues = true;
+        skippingTooLong_ = true;
+    }
+    headerPossible_ = false;
+    return true;
+}
+
+// Index counts from the start of the segment, so that a refill may move it.
+bool AdifReader::More(std::size_t index)
+{
+    if (index >= recordLimit_ && !skippingTooLong_) {
+        throw Stop{};
+    }
+    while (begin_ + index >= end_) {
+        if (inputEnded_) {
+            return false;
+        }
+        Refill();
+    }
+    return true;
+}
+
+void AdifReader::Refill()
+{
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        bufferOffset_ += begin_;
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (buffer_.size() - end_ < chunkSize) {
+        buffer_.resize(end_ + chunkSize);
+    }
+    const auto got = input_.sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+    if (got <= 0) {
+        inputEnded_ = true;
+        return;
+    }
+    end_ += static_cast<std::size_t>(got);
+}
+
+void AdifReader::ReadSegment(AdifSegment &segment)
+{
+    std::size_t index = 0;
+    for (;;) {
+        while (Available(index) && At(begin_ + index) != '<') {
+            const auto *from = buffer_.data() + begin_ + index;
+            const auto *found = static_cast<const char *>(std::memchr(from, '<', end_ - begin_ - index));
+            index = found != nullptr ? static_cast<std::size_t>(found - buffer_.data()) - begin_ : end_ - begin_;
+        }
+        if (!Available(index)) {
+            if (!segment.fields.empty() && !segment.problem) {
+                segment.problem = AdifProblem{AdifProblemKind::NotClosed, OffsetOf(begin_ + index)};
+            }
+            segment.closer = AdifSegment::Closer::Input;
+            Close(segment, index);
+            return;
+        }
+        std::size_t after = index + 1;
+        bool isCloser = false;
+        const auto field = ReadTag(index, after, isCloser, segment);
+        if (isCloser) {
+            Close(segment, after);
+            return;
+        }
+        if (field) {
+            segment.fields.push_back(*field);
+        } else if (!segment.problem) {
+            segment.problem = AdifProblem{AdifProblemKind::MalformedTag, OffsetOf(begin_ + index)};
+        }
+        index = after;
+    }
+}
+
+// After a record too long to hold, its bytes pass through up to the next
+// <EOR>, so that the records behind it are read as usual.
+void AdifReader::ReadTooLong(AdifSegment &segment)
+{
+    static constexpr std::string_view closer = "<EOR>";
+    segment.closer = AdifSegment::Closer::Input;
+    for (std::size_t index = 0;; ++index) {
+        if (index + closer.size() > recordLimit_) {
+            segment.continues = true;
+            Close(segment, index);
+            return;
+        }
+        if (!Available(index)) {
+            skippingTooLong_ = false;
+            Close(segment, index);
+            return;
+        }
+        std::size_t matched = 0;
+        while (matched < closer.size() && Available(index + matched) &&
+               geo::AsciiUpper(static_cast<char>(At(begin_ + index + matched))) == closer[matched]) {
+            ++matched;
+        }
+        if (matched == closer.size()) {
+            skippingTooLong_ = false;
+            segment.closer = AdifSegment::Closer::Record;
+            segment.closingTag = index;
+            Close(segment, index + closer.size());
+            return;
+        }
+    }
+}
+
+// Reads the tag at `tag`; `after` becomes the index to go on from. Returns the
+// field of a data specifier; nothing for <EOR>/<EOH> (isCloser set) and for a
+// tag it cannot read (after = tag + 1: the '<' was text).
+std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after, bool &isCloser, AdifSegment &segment)
+{
+    after = tag + 1;
+    AdifField field;
+    field.tag = tag;
+    field.nameBegin = tag + 1;
+    std::size_t index = field.nameBegin;
+    while (Available(index) && !EndsName(At(begin_ + index))) {
+        ++index;
+    }
+    field.nameSize = index - field.nameBegin;
+    if (!Available(index) || field.nameSize == 0 || At(begin_ + index) == '<') {
+        return std::nullopt;
+    }
+    if (At(begin_ + index) == '>') {
+        const std::string_view name(buffer_.data() + begin_ + field.nameBegin, field.nameSize);
+        const bool header = SameName(name, "EOH");
+        if (SameName(name, "EOR") || (header && headerPossible_)) {
+            isCloser = true;
+            segment.closer = header ? AdifSegment::Closer::Header : AdifSegment::Closer::Record;
+            segment.closingTag = tag;
+            after = index + 1;
+        } else if (header && !segment.problem) {
+            segment.problem = AdifProblem{AdifProblemKind::HeaderEndLate, OffsetOf(begin_ + tag)};
+        }
+        return std::nullopt;
+    }
+    ++index;
+    const auto length = ReadLength(index);
+    if (!length || !Available(index)) {
+        return std::nullopt;
+    }
+    if (At(begin_ + index) == ':') {
+        field.typeBegin = ++index;
+        while (Available(index) && !EndsName(At(begin_ + index))) {
+            ++index;
+        }
+        field.typeSize = index - field.typeBegin;
+        if (field.typeSize == 0 || !Available(index)) {
+            return std::nullopt;
+        }
+    }
+    if (At(begin_ + index) != '>') {
+        return std::nullopt;
+    }
+    field.dataBegin = index + 1;
+    field.dataEnd = ReadData(field.dataBegin, *length, segment);
+    after = field.dataEnd;
+    return field;
+}
+
+std::optional<std::size_t> AdifReader::ReadLength(std::size_t &index)
+{
+    std::size_t length = 0;
+    std::size_t digits = 0;
+    while (Available(index) && IsDigit(At(begin_ + index))) {
+        if (++digits > maxLengthDigits) {
+            return std::nullopt;
+        }
+        length = length * 10 + (At(begin_ + index) - '0');
+        ++index;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+// The end of `length` characters from `begin`, or of `length` bytes where
+// those end between characters and the characters would reach into a tag.
+// At the end of the input the field runs to it, and the record says so.
+std::size_t AdifReader::ReadData(std::size_t begin, std::uint64_t length, AdifSegment &segment)
+{
+    std::size_t index = begin;
+    std::uint64_t bytes = 0;
+    std::size_t byteEnd = noEnd;
+    for (std::uint64_t characters = 0; characters < length; ++characters) {
+        if (!Available(index)) {
+            if (!segment.problem) {
+                segment.problem = AdifProblem{AdifProblemKind::DataPastEnd, OffsetOf(begin_ + begin)};
+            }
+            return index;
+        }
+        if (byteEnd != noEnd && At(begin_ + index) == '<') {
+            return byteEnd;
+        }
+        const auto size = CharacterSize(index);
+        index += size;
+        bytes += size;
+        if (bytes == length) {
+            byteEnd = index;
+        }
+    }
+    return index;
+}
+
+// A well-formed UTF-8 sequence counts as one character; any other byte alone.
+std::size_t AdifReader::MultiByteSize(std::size_t index)
+{
+    const std::size_t expected = geo::Utf8LengthFromLead(At(begin_ + index));
+    for (std::size_t next = 1; next < expected; ++next) {
+        if (!Available(index + next)) {
+            return 1;
+        }
+    }
+    const std::size_t size = geo::Utf8SequenceLength({buffer_.data() + begin_ + index, expected});
+    return size == 0 ? 1 : size;
+}
+
+void AdifReader::Close(AdifSegment &segment, std::size_t end)
+{
+    segment.bytes = std::string_view(buffer_.data() + begin_, end);
+    segment.offset = OffsetOf(begin_);
+    if (segment.closer == AdifSegment::Closer::Input) {
+        segment.closingTag = end;
+    }
+    begin_ += end;
+}
+
+} // namespace adif

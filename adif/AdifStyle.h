@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "adif/AdifReader.h"
+
+#include <string>
+#include <string_view>
+
+namespace adif {
+
+// How a record writes its fields, so that new ones look like the rest: tag
+// names in lower case where all of the record's are, a type indicator where
+// its last field has one, and the blank text the record puts between fields.
+class AdifStyle {
+public:
+    explicit AdifStyle(const AdifSegment &record);
+
+    // A field to add: <NAME:LENGTH[:N]>VALUE in the record's style.
+    std::string NewField(std::string_view upperName, std::string_view value) const;
+
+    // The same field with a new value; its name and type indicator as written.
+    std::string Replacement(const AdifField &field, std::string_view value) const;
+
+    // What goes before each added field.
+    const std::string &Separator() const { return separator_; }
+
+private:
+    std::string_view bytes_;
+    bool lowerNames_ = false;
+    std::string numberType_; // ":N", ":n" or nothing
+    std::string separator_;
+};
+
+} // namespace adif

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Bytes as the formats read them, whatever the locale says of letters.
+namespace geo {
+
+// An ASCII letter in upper case; every other byte as it is.
+constexpr char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Bytes that a UTF-8 sequence with this first byte has: 1 for ASCII, 2 to 4,
+// or 0 for a byte that starts none.
+std::size_t Utf8LengthFromLead(unsigned char lead);
+
+// Bytes of the well-formed UTF-8 sequence at the start of bytes (no
+// overlong form, no surrogate, nothing above U+10FFFF), or 0 where none
+// starts there or it is cut short.
+std::size_t Utf8SequenceLength(std::string_view bytes);
+
+} // namespace geo

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "geo/Geodesics.h"
+
+#include <GeographicLib/Ellipsoid.hpp>
+#include <GeographicLib/Geocentric.hpp>
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/LocalCartesian.hpp>
+#include <GeographicLib/Math.hpp>
+
+#include <cmath>
+
+using GeographicLib::Geodesic;
+
+namespace geo {
+
+namespace {
+
+constexpr double kMetresPerKm = 1000;
+constexpr double kIaruKmPerDegree = 111.2;
+// Newton stops once the end lies this close to TO: the promise of the long
+// path is a geodesic that ends on TO within a millimetre, and its km is
+// written with the digits that read back the same double, not as a claim of
+// nanometres. Near the answer each step squares the miss, so three steps
+// reach it from the first guess, four where that lies far off. The step that
+// reaches the millimetre is still confirmed by one more end: the squaring
+// holds only near the answer, and near the poles or a conjugate point the
+// next miss can be far larger than the square predicts.
+constexpr double kLongPathToleranceMetres = 1e-3;
+constexpr int kLongPathSteps = 30;
+
+double Bearing(double azimuth)
+{
+    double bearing = GeographicLib::Math::AngNormalize(azimuth);
+    if (bearing < 0)
+        bearing += 360;
+    // -0 and -tiny+360 both mean north.
+    return bearing >= 360 || bearing == 0 ? 0 : bearing;
+}
+
+bool Identical(Position from, Position to)
+{
+    return from.lat == to.lat && (from.lon == to.lon || std::fabs(from.lat) == 90);
+}
+
+// Both on one meridian's ellipse (or one at a pole): that ellipse is a closed
+// geodesic, so the long path is its rest. Newton would wander here, where a
+// geodesic that grazes a pole ends far from where the meridian does.
+bool OnOneMeridian(Position from, Position to)
+{
+    const double lon12 = std::fabs(GeographicLib::Math::AngDiff(from.lon, to.lon));
+    return lon12 == 0 || lon12 == 180 || std::fabs(from.lat) == 90 || std::fabs(to.lat) == 90;
+}
+
+bool Antipodal(Position from, Position to)
+{
+    const double lon12 = GeographicLib::Math::AngDiff(from.lon, to.lon);
+    return from.lat == -to.lat && (std::fabs(lon12) == 180 || std::fabs(from.lat) == 90);
+}
+
+// Newton steps on the initial bearing and the length, from the end of the
+// geodesic toward TO: the along-track miss changes the length, the
+// cross-track miss over the reduced length turns the bearing. The miss is
+// measured in TO's local east-north frame, exact enough at any distance
+// for the step and to well under a micrometre at the end.
+std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Position to, double az, double length)
+{
+    const GeographicLib::LocalCartesian frame(to.lat, to.lon, 0, GeographicLib::Geocentric::WGS84());
+    for (int step = 0; step < kLongPathSteps; ++step) {
+        double lat = 0, lon = 0, azEnd = 0, m12 = 0;
+        earth.Direct(from.lat, from.lon, az, length, lat, lon, azEnd, m12);
+        double east = 0, north = 0, up = 0;
+        frame.Forward(lat, lon, 0, east, north, up);
+        if (east * east + north * north + up * up < kLongPathToleranceMetres * kLongPathToleranceMetres)
+            return LongPath{length / kMetresPerKm, Bearing(az)};
+        if (m12 == 0)
+            return std::nullopt;
+        double sine = 0, cosine = 0;
+        GeographicLib::Math::sincosd(azEnd, sine, cosine);
+        length -= east * sine + north * cosine;
+        az -= (east * cosine - north * sine) / m12 / GeographicLib::Math::degree();
+    }
+    return std::nullopt;
+}
+
+// GeographicLib's inverse problem on WGS84: metres and degrees.
+struct Inverse {
+    double s12 = 0, azi1 = 0, azi2 = 0;
+};
+
+Inverse Shortest(Position from, Position to)
+{
+    Inverse inverse;
+    Geodesic::WGS84().Inverse(from.lat, from.lon, to.lat, to.lon, inverse.s12, inverse.azi1, inverse.azi2);
+    return inverse;
+}
+
+Paths ShortPaths(Position from, Position to, const Inverse &shortest)
+{
+    Paths paths{shortest.s12 / kMetresPerKm, std::nullopt, std::nullopt};
+    if (!Identical(from, to) && !Antipodal(from, to))
+        paths.bearings = Bearings{Bearing(shortest.azi1), Bearing(shortest.azi2 + 180)};
+    return paths;
+}
+
+} // namespace
+
+Paths Wgs84ShortPath(Position from, Position to)
+{
+    return ShortPaths(from, to, Shortest(from, to));
+}
+
+Paths Wgs84Paths(Position from, Position to)
+{
+    const Inverse shortest = Shortest(from, to);
+    Paths paths = ShortPaths(from, to, shortest);
+    if (!paths.bearings)
+        return paths;
+    if (OnOneMeridian(from, to)) {
+        const double meridian = 4 * GeographicLib::Ellipsoid::WGS84().QuarterMeridian();
+        paths.longPath = LongPath{(meridian - shortest.s12) / kMetresPerKm, Bearing(shortest.azi1 + 180)};
+        return paths;
+    }
+    // The other way round: the great ellipse's length less the short path.
+    const Geodesic &earth = Geodesic::WGS84();
+    const double circumference =
+        2 * GeographicLib::Math::pi() * earth.EquatorialRadius() * (1 - earth.Flattening() / 2);
+    paths.longPath = LongPathFrom(earth, from, to, shortest.azi1 + 180, circumference - shortest.s12);
+    return paths;
+}
+
+Position Wgs84End(Position from, double az, double km)
+{
+    double lat = 0, lon = 0;
+    Geodesic::WGS84().Direct(from.lat, from.lon, az, km * kMetresPerKm, lat, lon);
+    return {lon, lat};
+}
+
+ContestPaths IaruPaths(Position from, Position to)
+{
+    // A sphere of any radius: only the arc in degrees is used.
+    static const Geodesic sphere(kIaruKmPerDegree * kMetresPerKm / GeographicLib::Math::degree(), 0);
+    double azi1 = 0, azi2 = 0;
+    // Only the arc and the bearings: the distance on the sphere is not needed.
+    const double arc = sphere.Inverse(from.lat, from.lon, to.lat, to.lon, azi1, azi2);
+    const double km = arc * kIaruKmPerDegree;
+    ContestPaths contest{{km, std::nullopt, std::nullopt}, static_cast<long long>(std::trunc(km)) + 1};
+    if (Identical(from, to) || Antipodal(from, to))
+        return contest;
+    contest.paths.bearings = Bearings{Bearing(azi1), Bearing(azi2 + 180)};
+    contest.paths.longPath = LongPath{360 * kIaruKmPerDegree - km, Bearing(azi1 + 180)};
+    return contest;
+}
+
+} // namespace geo

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "geo/LocatorCells.h"
+
+#include "core/Locator.h"
+#include "geo/Characters.h"
+#include "geo/InputError.h"
+#include "geo/Messages.h"
+#include "runtime/CheckedMath.h"
+
+#include <cstdint>
+
+namespace geo {
+
+namespace {
+
+// Both axes count 1,036,800 cells of the finest level: 1/2880° of longitude,
+// 1/5760° of latitude. Each pair of characters divides its parent cell by
+// its radix, so a cell of any length is an index into this grid.
+constexpr std::int64_t kFinestCells = 1036800;
+constexpr std::array<std::int64_t, 5> kRadix{18, 10, 24, 10, 24};
+constexpr std::array<char, 5> kFirst{'A', '0', 'A', '0', 'A'};
+
+struct Axis {
+    std::int64_t cellsPerDegree;
+    std::int64_t origin;
+    double range;
+    std::size_t offset; // 0 for longitude, 1 for latitude
+};
+
+constexpr Axis kLongitude{.cellsPerDegree = 2880, .origin = 180, .range = 180, .offset = 0};
+constexpr Axis kLatitude{.cellsPerDegree = 5760, .origin = 90, .range = 90, .offset = 1};
+
+// Finest cells in one cell of each pair (0 = field), as a table: every
+// locator of a batch reads it twice per pair.
+constexpr std::array<std::int64_t, 5> kCellsPerStep = [] {
+    std::array<std::int64_t, 5> cells{};
+    std::int64_t size = kFinestCells;
+    for (std::size_t pair = 0; pair < cells.size(); ++pair) {
+        size /= kRadix[pair];
+        cells[pair] = size;
+    }
+    return cells;
+}();
+static_assert(kCellsPerStep.back() == 1);
+
+bool Fits(char c, std::size_t pair)
+{
+    const char upper = AsciiUpper(c);
+    return upper >= kFirst[pair] && upper < kFirst[pair] + kRadix[pair];
+}
+
+// The south-west finest cell of the locator on one axis, and the cell's size.
+struct Span {
+    std::int64_t first;
+    std::int64_t size;
+};
+
+Span SpanOf(std::string_view locator, const Axis &axis)
+{
+    Span span{0, kFinestCells};
+    for (std::size_t pair = 0; 2 * pair + axis.offset < locator.size(); ++pair) {
+        span.size = kCellsPerStep[pair];
+        span.first += (locator[2 * pair + axis.offset] - kFirst[pair]) * span.size;
+    }
+    return span;
+}
+
+// numerator / denominator degrees from the axis's origin: one division of
+// two integers that a double holds exactly, so the quotient is the exact
+// value rounded once.
+double Degrees(std::int64_t numerator, std::int64_t denominator, const Axis &axis)
+{
+    return static_cast<double>(numerator - axis.origin * denominator) / static_cast<double>(denominator);
+}
+
+// floor((value + origin) * cellsPerDegree), exactly: cellsPerDegree is 45
+// times a power of two, so a double's 53 bits times it need 59, which the
+// extended type holds; the origin is added as an integer afterwards, so no
+// rounding of the sum can move a value across a cell edge.
+std::int64_t FinestCell(double value, const Axis &axis)
+{
+    const std::int64_t index =
+        rt::Floor(static_cast<rt::Extended>(value) * axis.cellsPerDegree) + axis.origin * axis.cellsPerDegree;
+    return index < kFinestCells ? index : kFinestCells - 1;
+}
+
+} // namespace
+
+Locator Locator::Read(std::string_view text)
+{
+    if (text.size() < 2 || text.size() > 10 || text.size() % 2 != 0)
+        throw InputError(Message::BadLocatorLength(text));
+    Locator locator;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!Fits(text[i], i / 2))
+            throw InputError(Message::BadLocatorCharacter(text, i + 1));
+        const char c = text[i];
+        locator.chars_[i] = AsciiUpper(c);
+    }
+    locator.length_ = text.size();
+    return locator;
+}
+
+Position SouthWest(const Locator &locator)
+{
+    if (locator.Length() <= 6)
+        return {core::LocatorToLongitude(locator.View()), core::LocatorToLatitude(locator.View())};
+    const Span lon = SpanOf(locator.View(), kLongitude);
+    const Span lat = SpanOf(locator.View(), kLatitude);
+    return {Degrees(lon.first, kLongitude.cellsPerDegree, kLongitude),
+            Degrees(lat.first, kLatitude.cellsPerDegree, kLatitude)};
+}
+
+Position Centre(const Locator &locator)
+{
+    const Span lon = SpanOf(locator.View(), kLongitude);
+    const Span lat = SpanOf(locator.View(), kLatitude);
+    return {Degrees(2 * lon.first + lon.size, 2 * kLongitude.cellsPerDegree, kLongitude),
+            Degrees(2 * lat.first + lat.size, 2 * kLatitude.cellsPerDegree, kLatitude)};
+}
+
+std::string WindowLocator(Position position, std::size_t length)
+{
+    core::LocatorBuffer buffer;
+    std::string locator = core::GeoToLocator(position.lon, position.lat, buffer);
+    // Rounded onto 180° E or 90° N, the window's rule steps past the last field.
+    for (const Axis &axis : {kLongitude, kLatitude}) {
+        if (locator[axis.offset] == 'A' + kRadix[0]) {
+            locator[axis.offset] = 'R';
+            locator[axis.offset + 2] = '9';
+            locator[axis.offset + 4] = 'X';
+        }
+    }
+    locator.resize(length);
+    return locator;
+}
+
+std::string ExactLocator(Position position, std::size_t length)
+{
+    std::string locator(length, ' ');
+    for (const Axis &axis : {kLongitude, kLatitude}) {
+        const std::int64_t cell = FinestCell(axis.offset == 0 ? position.lon : position.lat, axis);
+        for (std::size_t pair = 0; 2 * pair + axis.offset < length; ++pair)
+            locator[2 * pair + axis.offset] =
+                static_cast<char>(kFirst[pair] + cell / kCellsPerStep[pair] % kRadix[pair]);
+    }
+    return locator;
+}
+
+} // namespace geo

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "geo/Geodesics.h"
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <random>
+
+namespace {
+
+double MetresApart(geo::Position a, geo::Position b)
+{
+    double metres = 0;
+    GeographicLib::Geodesic::WGS84().Inverse(a.lat, a.lon, b.lat, b.lon, metres);
+    return metres;
+}
+
+// The long path leaves FROM the other way round and ends on TO, within 1 mm,
+// wherever the points are told apart: near each other, far apart, near the poles.
+TEST(LongPath, EndsOnTo)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> lon(-180, 180), lat(-90, 90), near(-0.5, 0.5);
+    int found = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const geo::Position from{lon(random), lat(random)};
+        const geo::Position to =
+            i % 3 == 0 ? geo::Position{from.lon + near(random), std::clamp(from.lat + near(random), -90.0, 90.0)}
+                       : geo::Position{lon(random), lat(random)};
+        const geo::Paths paths = geo::Wgs84Paths(from, to);
+        if (!paths.longPath)
+            continue;
+        ++found;
+        ASSERT_GT(paths.longPath->km, paths.km);
+        ASSERT_LT(MetresApart(geo::Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3)
+            << from.lon << ' ' << from.lat << " -> " << to.lon << ' ' << to.lat;
+    }
+    EXPECT_GT(found, 2990);
+}
+
+struct Undetermined {
+    const char *name;
+    geo::Position from, to;
+};
+
+void PrintTo(const Undetermined &row, std::ostream *out)
+{
+    *out << row.from.lon << " " << row.from.lat << " -> " << row.to.lon << " " << row.to.lat;
+}
+
+// clang-format off
+const Undetermined kUndetermined[] = {
+    {"identical", {12.375, 51.3125}, {12.375, 51.3125}},
+    {"same_pole", {10, 90}, {-170, 90}},
+    {"antipodal_equator", {0, 0}, {180, 0}},
+    {"antipodal", {12.5, 51.25}, {-167.5, -51.25}},
+    {"pole_to_pole", {0, -90}, {33, 90}},
+};
+// clang-format on
+
+class NoDirection : public testing::TestWithParam<Undetermined> {};
+
+TEST_P(NoDirection, SaysSoOnBothModels)
+{
+    const Undetermined &row = GetParam();
+    for (const geo::Paths &paths : {geo::Wgs84Paths(row.from, row.to), geo::IaruPaths(row.from, row.to).paths}) {
+        EXPECT_FALSE(paths.bearings.has_value());
+        EXPECT_FALSE(paths.longPath.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NoDirection, testing::ValuesIn(kUndetermined),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(IaruPaths, ContestExample)
+{
+    // JO55WW to JO65FR between the centres: 43.17 km, 44 points.
+    const geo::ContestPaths contest = geo::IaruPaths({11.875, 55.9375}, {12.458333333333334, 55.729166666666664});
+    EXPECT_NEAR(contest.paths.km, 43.17, 0.005);
+    EXPECT_EQ(contest.points, 44);
+    ASSERT_TRUE(contest.paths.longPath.has_value());
+    EXPECT_DOUBLE_EQ(contest.paths.longPath->km, 360 * 111.2 - contest.paths.km);
+}
+
+TEST(Bearings, StayBelow360)
+{
+    // Due north: GeographicLib may give -0 or a tiny negative azimuth.
+    const geo::Paths north = geo::Wgs84Paths({10, 50}, {10, 51});
+    ASSERT_TRUE(north.bearings.has_value());
+    EXPECT_EQ(north.bearings->az, 0);
+    EXPECT_FALSE(std::signbit(north.bearings->az));
+    EXPECT_EQ(north.bearings->baz, 180);
+    EXPECT_EQ(geo::Wgs84Paths({10, 51}, {10, 50}).bearings->baz, 0);
+}
+
+} // namespace
