@@ -10,8 +10,8 @@
 #include "cli/Fields.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
+#include "geo/Errors.h"
 #include "geo/Geodesics.h"
-#include "geo/InputError.h"
 #include "geo/LocatorCells.h"
 #include "geo/PositionReader.h"
 
@@ -45,7 +45,7 @@ geo::Position ReadHome(std::string_view text)
         }
         return point.position;
     } catch (const geo::InputError &error) {
-        throw UsageError(Message::BadValue(text, "--home") + ": " + error.what());
+        throw geo::UsageError(Message::BadValue(text, "--home") + ": " + error.what());
     }
 }
 
@@ -66,17 +66,17 @@ AdifOptions ParseAdif(std::span<char *const> arguments)
             options.fill.overwrite = true;
         } else if (argument == "--home") {
             if (++i == arguments.size()) {
-                throw UsageError(Message::MissingValue(argument));
+                throw geo::UsageError(Message::MissingValue(argument));
             }
             options.fill.home = ReadHome(arguments[i]);
         } else if (argument.starts_with("--home=")) {
             options.fill.home = ReadHome(argument.substr(7));
         } else {
-            throw UsageError(Message::UnknownOption(argument));
+            throw geo::UsageError(Message::UnknownOption(argument));
         }
     }
     if (files.size() > 2) {
-        throw UsageError(Message::ExtraField(files[2]));
+        throw geo::UsageError(Message::ExtraField(files[2]));
     }
     if (!files.empty()) {
         options.input = files[0];
@@ -85,8 +85,8 @@ AdifOptions ParseAdif(std::span<char *const> arguments)
         options.output = files[1];
     }
     if (options.input != "-" && options.output != "-" && adif::SameFile(options.input, options.output)) {
-        throw UsageError(geo::Message::Translated("%s and %s are the same file; write to another one",
-                                                  {options.input, options.output}));
+        throw geo::UsageError(geo::Message::Translated("%s and %s are the same file; write to another one",
+                                                       {options.input, options.output}));
     }
     return options;
 }
@@ -94,7 +94,7 @@ AdifOptions ParseAdif(std::span<char *const> arguments)
 int Finish(const adif::AdifSummary &summary)
 {
     adif::WriteSummary(summary, std::cerr);
-    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? kInputRefused : kAllGood;
+    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? geo::kFailure : geo::kAllGood;
 }
 
 } // namespace
@@ -117,7 +117,7 @@ int RunAdif(std::span<char *const> arguments)
     const auto options = ParseAdif(arguments);
     if (options.help) {
         std::cout << Message::Help();
-        return std::cout.flush() ? kAllGood : kInputRefused;
+        return std::cout.flush() ? geo::kAllGood : geo::kFailure;
     }
     const auto geometry = Wgs84Geometry();
     try {
@@ -134,7 +134,7 @@ int RunAdif(std::span<char *const> arguments)
         return Finish(summary);
     } catch (const std::runtime_error &error) {
         std::cerr << "locator-cli adif: " << error.what() << '\n';
-        return kInputRefused;
+        return geo::kFailure;
     }
 }
 

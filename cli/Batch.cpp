@@ -8,7 +8,7 @@
 #include "cli/Messages.h"
 #include "cli/Output.h"
 #include "cli/Requests.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "runtime/Errors.h"
 
 #include <cerrno>
@@ -45,18 +45,18 @@ std::optional<std::string> Answer(const Requests &requests, const Fields &fields
     }
 }
 
-ExitStatus Finish(Output &out, std::FILE *errors, ExitStatus status)
+geo::ExitStatus Finish(Output &out, std::FILE *errors, geo::ExitStatus status)
 {
     if (!out.Flush()) {
         Report(errors, Message::WriteFailed(std::strerror(errno)));
-        return kInputRefused;
+        return geo::kFailure;
     }
     return status;
 }
 
 } // namespace
 
-ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors)
+geo::ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors)
 {
     const Requests requests(options);
     Output output(out, options.format, requests.FieldNames(), options.digits);
@@ -68,17 +68,17 @@ ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors)
     const std::optional<std::string> failure = Answer(requests, fields, output);
     if (failure)
         Report(errors, *failure);
-    return Finish(output, errors, failure ? kInputRefused : kAllGood);
+    return Finish(output, errors, failure ? geo::kFailure : geo::kAllGood);
 }
 
-ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::FILE *errors)
+geo::ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::FILE *errors)
 {
     const Requests requests(options);
     Output output(out, options.format, requests.FieldNames(), options.digits);
     if (options.header)
         output.Header();
     LineReader reader(in);
-    ExitStatus status = kAllGood;
+    geo::ExitStatus status = geo::kAllGood;
     std::string_view line;
     for (std::size_t number = 1;; ++number) {
         const LineReader::Result result = reader.Next(line);
@@ -86,7 +86,7 @@ ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::
             break;
         if (result == LineReader::Result::Failed) {
             Report(errors, Message::ReadFailed(std::strerror(errno)));
-            return Finish(output, errors, kInputRefused);
+            return Finish(output, errors, geo::kFailure);
         }
         const std::optional<std::string> failure = result == LineReader::Result::TooLong
                                                        ? Message::LineTooLong(LineReader::kLongestLine)
@@ -95,7 +95,7 @@ ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::
             continue;
         output.Error(*failure);
         Report(errors, Message::OnLine(number, *failure));
-        status = kInputRefused;
+        status = geo::kFailure;
         if (options.strict)
             break;
     }

@@ -4,19 +4,18 @@
 #pragma once
 
 #include "cli/Options.h"
+#include "geo/Errors.h"
 
 #include <cstdio>
 
 namespace cli {
 
-enum ExitStatus { kAllGood = 0, kInputRefused = 1, kUsage = 2 };
-
 // One request from the command line's arguments.
-ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors);
+geo::ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors);
 
 // One request a line from `in`, one record a line on `out` in the same
 // order; a refused line gets an error record and its message, with the
 // line number, on `errors`. --strict stops after the first.
-ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::FILE *errors);
+geo::ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::FILE *errors);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/Options.h"
+#include "geo/Errors.h"
 
 #include "cli/Messages.h"
 
@@ -23,7 +24,7 @@ Value Choose(std::string_view value, std::string_view option, const Choice (&cho
         if (choice.name == value)
             return static_cast<Value>(choice.value);
     }
-    throw UsageError(Message::BadValue(value, option));
+    throw geo::UsageError(Message::BadValue(value, option));
 }
 
 constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
@@ -73,12 +74,12 @@ public:
     Options Parse()
     {
         if (!Next())
-            throw UsageError(Message::MissingCommand());
+            throw geo::UsageError(Message::MissingCommand());
         if (Global())
             return options_;
         options_.batch = current_ == "batch";
         if (options_.batch && !Next())
-            throw UsageError(Message::MissingCommand());
+            throw geo::UsageError(Message::MissingCommand());
         if (Global())
             return options_;
         for (const Choice &choice : kCommands) {
@@ -87,7 +88,7 @@ public:
                 return Rest();
             }
         }
-        throw UsageError(Message::UnknownCommand(current_));
+        throw geo::UsageError(Message::UnknownCommand(current_));
     }
 
 private:
@@ -103,7 +104,7 @@ private:
     {
         const std::string_view option = current_;
         if (!Next())
-            throw UsageError(Message::MissingValue(option));
+            throw geo::UsageError(Message::MissingValue(option));
         return current_;
     }
 
@@ -138,9 +139,9 @@ private:
     {
         const std::string_view option = current_;
         if (!Known(option))
-            throw UsageError(Message::UnknownOption(option));
+            throw geo::UsageError(Message::UnknownOption(option));
         if (!Applies(option, options_))
-            throw UsageError(Message::OptionNotHere(option, CommandName()));
+            throw geo::UsageError(Message::OptionNotHere(option, CommandName()));
         if (option == "-p")
             options_.length = static_cast<std::size_t>(Choose<int>(Value(), option, kLengths));
         else if (option == "--exact")
@@ -182,7 +183,7 @@ private:
         int digits = -1;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
         if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
-            throw UsageError(Message::BadValue(value, option));
+            throw geo::UsageError(Message::BadValue(value, option));
         return digits;
     }
 

@@ -39,12 +39,6 @@ struct Options {
     std::vector<std::string_view> arguments; // the request of a single command
 };
 
-// A command line that cannot be run; exit status 2.
-class UsageError : public std::runtime_error {
-public:
-    explicit UsageError(const std::string &message) : std::runtime_error(message) {}
-};
-
 // Options may stand anywhere after the command; "--" ends them, and a
 // negative number ("-12.5") is an argument, not an option.
 Options ParseOptions(std::span<char *const> arguments);

@@ -6,8 +6,8 @@
 #include "cli/Fields.h"
 #include "cli/Messages.h"
 #include "core/TypedPosition.h"
+#include "geo/Errors.h"
 #include "geo/Geodesics.h"
-#include "geo/InputError.h"
 #include "geo/LocatorCells.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberWriter.h"
@@ -112,7 +112,7 @@ Requests::Requests(const Options &options) : options_(options), names_(NamesOf(o
         if (next < fields.View().size())
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
     } catch (const geo::InputError &error) {
-        throw UsageError(Message::BadValue(*options.from, "--from") + ": " + error.what());
+        throw geo::UsageError(Message::BadValue(*options.from, "--from") + ": " + error.what());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "cli/Batch.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
+#include "geo/Errors.h"
 
 #include <cstdio>
 #include <span>
@@ -20,7 +21,7 @@ namespace {
 int UsageFailure(const std::string &message)
 {
     std::fprintf(stderr, "locator-cli: %s\n%s\n", message.c_str(), cli::Message::TryHelp().c_str());
-    return cli::kUsage;
+    return geo::kUsage;
 }
 
 int Run(const cli::Options &options)
@@ -28,20 +29,20 @@ int Run(const cli::Options &options)
     switch (options.action) {
     case cli::Action::Help:
         std::fputs(cli::Message::Help().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? cli::kAllGood : cli::kInputRefused;
+        return std::fflush(stdout) == 0 ? geo::kAllGood : geo::kFailure;
     case cli::Action::Version:
         std::fputs("locator-cli " LOCATOR_CLI_VERSION "\n", stdout);
-        return std::fflush(stdout) == 0 ? cli::kAllGood : cli::kInputRefused;
+        return std::fflush(stdout) == 0 ? geo::kAllGood : geo::kFailure;
     case cli::Action::Run:
         break;
     }
     if (options.batch) {
         if (!options.arguments.empty())
-            throw cli::UsageError(cli::Message::ExtraField(options.arguments.front()));
+            throw geo::UsageError(cli::Message::ExtraField(options.arguments.front()));
         return cli::RunBatch(options, stdin, stdout, stderr);
     }
     if (options.arguments.empty())
-        throw cli::UsageError(geo::Message::MissingField());
+        throw geo::UsageError(geo::Message::MissingField());
     return cli::RunSingle(options, stdout, stderr);
 }
 
@@ -57,7 +58,7 @@ int main(int argc, char **argv)
         if (!arguments.empty() && std::string_view(arguments.front()) == "adif")
             return cli::RunAdif(arguments.subspan(1));
         return Run(cli::ParseOptions(arguments));
-    } catch (const cli::UsageError &error) {
+    } catch (const geo::UsageError &error) {
         return UsageFailure(error.what());
     }
 }

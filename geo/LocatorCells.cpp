@@ -5,7 +5,7 @@
 
 #include "core/Locator.h"
 #include "geo/Characters.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 #include "runtime/CheckedMath.h"
 

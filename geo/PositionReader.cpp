@@ -4,7 +4,7 @@
 #include "geo/PositionReader.h"
 
 #include "geo/Characters.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Errors.h"

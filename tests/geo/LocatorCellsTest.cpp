@@ -3,7 +3,7 @@
 
 #include "geo/LocatorCells.h"
 #include "core/Locator.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 
 #include "../EscapedText.h"
 #include "SameBits.h"
