@@ -16,6 +16,9 @@ import sys
 
 E = "locator-cli: "
 TRY = "Try 'locator-cli --help' for more information.\n"
+ADIF_DATE_LINE_TWICE = "<MY_LAT:11>N010 00.000<MY_LON:11>E180 00.000<LAT:11>N010 00.000<LON:11>W180 00.000<EOR>\n"
+ADIF_DISTANCE_ONLY = ("records read: 1\nfilled: 1\n  of them DISTANCE only, no bearing between identical or antipodal positions: 1\n"
+                      "left alone: 0\n")
 WGS84_ROW = "82.11472045379756\t343.8194221290784\t163.55794495231046\t"
 
 # name, arguments, standard input, standard output, standard error, exit status
@@ -79,6 +82,9 @@ CASES = [
     ("refused_extended_letter", ["decode", "JO61EH33AZ"], "", "", E + "'JO61EH33AZ' is no locator: character 10 must be a letter A-X\n", 1),
     ("dist_wgs84", ["dist", "JO61EH", "JO62AA"], "", WGS84_ROW + "39927.027476125564\t170.00940692380516\n", "", 0),
     ("dist_identical_undetermined", ["dist", "JO61EH", "12.375", "51.3125"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\n", "", 0),
+    # One point written twice: 180 and -180 are one longitude.
+    ("dist_date_line_written_twice_identical", ["dist", "180", "10", "-180", "10"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\n", "", 0),
+    ("adif_date_line_written_twice_identical", ["adif"], ADIF_DATE_LINE_TWICE, ADIF_DATE_LINE_TWICE.replace("<EOR>", "<DISTANCE:5>0.000<EOR>"), ADIF_DISTANCE_ONLY, 0),
     ("dist_antipodal_jsonl", ["dist", "-o", "jsonl", "0", "0", "180", "0"], "", '{"km":20003.931458625448,"az":null,"baz":null,"lp_km":null,"lp_az":null}\n', "", 0),
     ("dist_window_home_default", ["dist", "--model", "window", "12.3363", "51.283", "13:24", "52:31"], "", "155\n", "", 0),
     ("dist_window_start_up_fields", ["dist", "--model", "window", "12.3363", "51.283", "0", "0"], "", "5801\n", "", 0),
