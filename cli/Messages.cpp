@@ -28,6 +28,31 @@ std::string OnLine(std::size_t line, std::string_view message)
     return Translated("line %s: %s", {Digits(line), message});
 }
 
+std::string InFileOnLine(std::string_view file, std::size_t line, std::string_view message)
+{
+    return Translated("%s: line %s: %s", {file, Digits(line), message});
+}
+
+std::string StandardInput()
+{
+    return Translated("standard input");
+}
+
+std::string StandardOutput()
+{
+    return Translated("standard output");
+}
+
+std::string CsvQuoteOpen()
+{
+    return Translated("a quoted CSV field is not closed");
+}
+
+std::string CsvAfterQuote()
+{
+    return Translated("a quoted CSV field goes on after its closing quote");
+}
+
 std::string UnknownOption(std::string_view option)
 {
     return Translated("unknown option '%s'", {option});
@@ -38,9 +63,25 @@ std::string MissingValue(std::string_view option)
     return Translated("option '%s' needs a value", {option});
 }
 
-std::string BadValue(std::string_view value, std::string_view option)
+std::string NoPoint(std::string_view option, std::string_view value, std::string_view reason)
 {
-    return Translated("'%s' is not a valid value for %s", {value, option});
+    return Translated("%s: '%s' is no point: %s", {option, value, reason});
+}
+
+std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices)
+{
+    return Translated("%s: '%s' is none of %s", {option, value, choices});
+}
+
+std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most)
+{
+    return Translated("%s: '%s' is no whole number from %s to %s",
+                      {option, value, Digits(least), Digits(most)});
+}
+
+std::string TakesNoValue(std::string_view option)
+{
+    return Translated("option '%s' takes no value", {option});
 }
 
 std::string OptionNotHere(std::string_view option, std::string_view command)
@@ -61,16 +102,6 @@ std::string UnknownCommand(std::string_view command)
 std::string TryHelp()
 {
     return Translated("Try 'locator-cli --help' for more information.");
-}
-
-std::string ReadFailed(std::string_view reason)
-{
-    return Translated("cannot read standard input: %s", {reason});
-}
-
-std::string WriteFailed(std::string_view reason)
-{
-    return Translated("cannot write standard output: %s", {reason});
 }
 
 std::string Help()

@@ -129,7 +129,7 @@ void PrintTo(const BadLocator &row, std::ostream *out)
 // clang-format off
 const BadLocator kBad[] = {
     {"empty", "", "'' is no locator: it has 0 characters, a locator has 2, 4, 6, 8 or 10"},
-    {"one", "J", "'J' is no locator: it has 1 characters, a locator has 2, 4, 6, 8 or 10"},
+    {"one", "J", "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8 or 10"},
     {"twelve", "JO61EH33AA00", "'JO61EH33AA00' is no locator: it has 12 characters, a locator has 2, 4, 6, 8 or 10"},
     {"field_beyond_r", "SA", "'SA' is no locator: character 1 must be a letter A-R"},
     {"digit_in_field", "J0", "'J0' is no locator: character 2 must be a letter A-R"},
