@@ -81,6 +81,21 @@ Unit LastMark(std::string_view text)
     return last;
 }
 
+// The unit of the first mark at or after `from`, as read from the start.
+Unit FirstMarkFrom(std::string_view text, std::size_t from)
+{
+    bool minuteLetterSeen = false;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        const Unit unit = MarkAt(text.substr(i), minuteLetterSeen, length);
+        if (i >= from && unit != kNoUnit)
+            return unit;
+        minuteLetterSeen = minuteLetterSeen || (unit == kMinutes && IsMinuteLetter(text[i]));
+        i += length;
+    }
+    return kNoUnit;
+}
+
 bool IsAsciiLetter(char c)
 {
     return AsciiUpper(c) >= 'A' && AsciiUpper(c) <= 'Z';
@@ -152,8 +167,8 @@ bool DmsGoesOn(std::string_view text, std::string_view joined)
         next.remove_prefix(1);
     if (IsHemisphereLetter(next))
         return true;
-    const Unit nextLast = LastMark(joined);
-    return nextLast != kNoUnit && nextLast > last;
+    const Unit first = FirstMarkFrom(joined, text.size());
+    return first != kNoUnit && first > last;
 }
 
 } // namespace geo

@@ -6,6 +6,9 @@ standard output, standard error and exit status, byte for byte.
 
     end_to_end.py LOCATOR_CLI
 
+Standard input is a file, so that the reads, and where a line falls in the
+read buffer, are the same on every run. A row may name files, written to a
+fresh folder that the program runs in.
 Expected values come from the window's stated examples (locators, corners,
 minutes, whole kilometres), from GeodSolve (the WGS84 row) and from the
 contest rule's own example (JO55WW-JO65FR, 43.17 km, 44 points).
@@ -13,15 +16,31 @@ contest rule's own example (JO55WW-JO65FR, 43.17 km, 44 points).
 import os
 import subprocess
 import sys
+import tempfile
 
 E = "locator-cli: "
 TRY = "Try 'locator-cli --help' for more information.\n"
 ADIF_DATE_LINE_TWICE = "<MY_LAT:11>N010 00.000<MY_LON:11>E180 00.000<LAT:11>N010 00.000<LON:11>W180 00.000<EOR>\n"
 ADIF_DISTANCE_ONLY = ("records read: 1\nfilled: 1\n  of them DISTANCE only, no bearing between identical or antipodal positions: 1\n"
                       "left alone: 0\n")
+def utf8(text):
+    """Text with characters beyond ASCII as the bytes of their UTF-8, as the table's strings hold bytes."""
+    return text.encode("utf-8").decode("latin-1")
+
+
+SW = "12.333333333333334\t51.291666666666664\t\n"  # JO61EH's south-west corner, and the empty error field
+JO62QM = "JO62QM\t\n"  # 13.4 52.5208333 (13° 24' E, 52° 31' 15" N)
+# A line of exactly the limit, 65,536 bytes, one past it, and one that ends
+# with its CR at the end of the first read (65,535 bytes before it, and a
+# read buffer of twice the limit).
+LONGEST = " " * 65530 + "JO61EH"
+PAST_LONGEST = " " + LONGEST
+BEFORE_BOUNDARY = " " * 65528 + "JO61EH\n"
+TOO_LONG = "\t\tline longer than 65536 bytes\n"
 WGS84_ROW = "82.11472045379756\t343.8194221290784\t163.55794495231046\t"
 
-# name, arguments, standard input, standard output, standard error, exit status
+# name, arguments, standard input, standard output ("HELP": that of --help),
+# standard error, exit status[, files in the folder the program runs in]
 CASES = [
     ("encode_decimal", ["encode", "12.5", "51.3"], "", "JO61GH\t\n", "", 0),
     ("encode_degrees_minutes", ["encode", "12:30", "51:18"], "", "JO61GH\t\n", "", 0),
@@ -122,26 +141,89 @@ CASES = [
     ("usage_no_request", ["decode"], "", "", E + "missing field\n" + TRY, 2),
     ("batch_file_not_found", ["batch", "decode", "JO61EH"], "", "", E + "JO61EH: No such file or directory\n", 1),
     ("usage_bad_from", ["batch", "dist", "--from", "JO6"], "", "", E + "--from: 'JO6' is no point: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n" + TRY, 2),
+    # Answers: a TSV answer ends in its empty error field, as CSV's does; no exponent; --precision up to 17.
+    ("tsv_error_field_empty", ["decode", "-H", "JO61EH"], "", "lon\tlat\terror\n" + SW, "", 0),
+    ("small_value_without_exponent", ["decode", "--point", "centre", "JJ00AA00AA"], "", "0.00017361111111111112\t0.00008680555555555556\t\n", "", 0),
+    ("precision_top_value", ["decode", "--precision", "17", "JO61EH"], "", "12.33333333333333393\t51.29166666666666430\t\n", "", 0),
+    ("usage_precision_past_top", ["decode", "--precision", "18", "JO61EH"], "", "", E + "--precision: '18' is no whole number from 0 to 17\n" + TRY, 2),
+    # One option grammar for every command.
+    ("option_equals_value", ["dist", "--model=iaru", "--precision=2", "JO55WW", "JO65FR"], "", "43.17\t122.21\t302.69\t39988.83\t302.21\t44\t\n", "", 0),
+    ("option_short_value_attached", ["encode", "-p4", "12.5", "51.3"], "", "JO61\t\n", "", 0),
+    ("option_short_value_apart", ["encode", "-p", "4", "12.5", "51.3"], "", "JO61\t\n", "", 0),
+    ("help_after_command", ["encode", "-h"], "", "HELP", "", 0),
+    ("help_after_batch_command", ["batch", "dist", "--help"], "", "HELP", "", 0),
+    ("help_after_adif", ["adif", "-h"], "", "HELP", "", 0),
+    ("version_short", ["-v"], "", "locator-cli 1.0.0\n", "", 0),
+    ("version_after_command", ["decode", "--version"], "", "locator-cli 1.0.0\n", "", 0),
+    ("usage_choice_names_valid_ones", ["dist", "--model", "sphere", "JO61EH", "JO62"], "", "", E + "--model: 'sphere' is none of wgs84, window, iaru\n" + TRY, 2),
+    ("usage_short_value_attached_as_is", ["batch", "encode", "-o=csv"], "", "", E + "-o: '=csv' is none of tsv, csv, jsonl\n" + TRY, 2),
+    ("usage_flag_with_value", ["decode", "--dm=yes", "JO61EH"], "", "", E + "option '--dm' takes no value\n" + TRY, 2),
+    ("usage_missing_value_at_end", ["decode", "JO61EH", "-o"], "", "", E + "option '-o' needs a value\n" + TRY, 2),
+    ("adif_home_equals", ["adif", "--home=JO61EH"], "<GRIDSQUARE:6>JO62AA<EOR>\n", "<GRIDSQUARE:6>JO62AA<DISTANCE:6>82.115<ANT_AZ:6>343.82<EOR>\n", "records read: 1\nfilled: 1\nleft alone: 0\n", 0),
+    ("adif_home_apart", ["adif", "--home", "JO61EH"], "<GRIDSQUARE:6>JO62AA<EOR>\n", "<GRIDSQUARE:6>JO62AA<DISTANCE:6>82.115<ANT_AZ:6>343.82<EOR>\n", "records read: 1\nfilled: 1\nleft alone: 0\n", 0),
+    ("usage_adif_bad_home", ["adif", "--home", "JO6"], "", "", E + "--home: 'JO6' is no point: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n" + TRY, 2),
+    ("usage_adif_third_file", ["adif", "in.adi", "out.adi", "more.adi"], "", "", E + "unexpected field 'more.adi'\n" + TRY, 2),
+    ("usage_adif_option_elsewhere", ["adif", "--model", "iaru"], "", "", E + "option '--model' does not apply to 'adif'\n" + TRY, 2),
+    ("usage_home_elsewhere", ["decode", "--home", "JO61EH", "JO61EH"], "", "", E + "option '--home' does not apply to 'decode'\n" + TRY, 2),
+    # Files as well as standard input; messages name the file and the line.
+    ("batch_files_and_standard_input", ["batch", "decode", "a.txt", "-", "b.txt"], "JO62QM\n", "12.333333333333334\t51.291666666666664\t\n\t\t'XX' is no locator: character 1 must be a letter A-R\n13.333333333333334\t52.5\t\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n", E + "a.txt: line 2: 'XX' is no locator: character 1 must be a letter A-R\n" + E + "b.txt: line 1: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n", 1, {"a.txt": "JO61EH\nXX\n", "b.txt": "JO6\n"}),
+    ("batch_missing_file_passed_over", ["batch", "decode", "gone.txt", "a.txt"], "", SW, E + "gone.txt: No such file or directory\n", 1, {"a.txt": "JO61EH\n"}),
+    ("batch_dash_names_standard_input", ["batch", "decode", "-"], "JO6\n", "\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n", E + "standard input: line 1: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n", 1),
+    # The forms people paste: unit marks, a byte-order mark, CSV.
+    ("dms_marks_and_letters", ["batch", "encode"], utf8("52°31'15\"N 13°24'E\n52° 31.25' N 13d24m\nN52°31′15″ E13°24′\n13d24 52d31.25\n13d24m0s 52d31m15s\n13D24M 52º31´15˝\n"), JO62QM * 6, "", 0),
+    ("dms_degrees_mark_alone", ["encode", utf8("12.5°"), utf8("51.3°")], "", "JO61GH\t\n", "", 0),
+    ("dms_hemisphere_after_blank", ["encode", utf8("13° 24' W"), utf8("52° 31' S")], "", "ID37HL\t\n", "", 0),
+    ("refused_dms_out_of_order", ["batch", "encode"], utf8("13'24° 52\n"), utf8("\t'13'24°' is not a number\n"), E + utf8("line 1: '13'24°' is not a number\n"), 1),
+    ("refused_dms_minutes_sixty", ["batch", "encode"], utf8("13°60' 52\n"), utf8("\t'13°60'': minutes and seconds must be below 60\n"), E + utf8("line 1: '13°60'': minutes and seconds must be below 60\n"), 1),
+    ("byte_order_mark_skipped", ["batch", "encode"], "\xef\xbb\xbf12.5 51.3\n12.5 51.3\n", "JO61GH\t\nJO61GH\t\n", "", 0),
+    ("byte_order_mark_only_at_start", ["batch", "decode"], "JO61EH\n\xef\xbb\xbfJO61EH\n", SW + "\t\t'\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8 or 10\n", E + "line 2: '\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8 or 10\n", 1),
+    ("csv_header_skipped_quotes_crlf", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.5,51.3,\r\n\"13.4\",\"52.5208333\"\r\n\" 12.5 \" , 51.3\r\n", "locator,error\r\nJO61GH,\r\nJO62QM,\r\nJO61GH,\r\n", "", 0),
+    ("csv_reads_decode_output", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.375,51.3125,\r\n", "locator,error\r\nJO61EH,\r\n", "", 0),
+    ("csv_reads_encode_output", ["batch", "decode", "-i", "csv", "-H"], "locator,error\r\nJO61EH,\r\n", "lon\tlat\terror\n" + SW, "", 0),
+    ("csv_reads_its_error_record", ["batch", "decode", "-i", "csv", "-o", "csv"], ",,\"'1,5' bad\"\r\n", ",,\"''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8 or 10\"\r\n", E + "line 1: ''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8 or 10\n", 1),
+    ("refused_csv_quote_open", ["batch", "encode", "-i", "csv"], "\"12.5,51.3\r\n", "\ta quoted CSV field is not closed\n", E + "line 1: a quoted CSV field is not closed\n", 1),
+    ("refused_csv_after_quote", ["batch", "encode", "-i", "csv"], "\"12.5\"x,51.3\r\n", "\ta quoted CSV field goes on after its closing quote\n", E + "line 1: a quoted CSV field goes on after its closing quote\n", 1),
+    # Messages: characters counted, bytes escaped, plurals.
+    ("message_counts_characters", ["batch", "decode"], "JO62\xc3\xa4M\nJ\xc3\x96\n", "\t\t'JO62\xc3\xa4M' is no locator: character 5 must be a letter A-X\n\t\t'J\xc3\x96' is no locator: character 2 must be a letter A-R\n", E + "line 1: 'JO62\xc3\xa4M' is no locator: character 5 must be a letter A-X\n" + E + "line 2: 'J\xc3\x96' is no locator: character 2 must be a letter A-R\n", 1),
+    ("message_nul_escaped", ["batch", "decode"], "JO\x00X\n", "\t\t'JO\\x00X' is no locator: character 3 must be a digit\n", E + "line 1: 'JO\\x00X' is no locator: character 3 must be a digit\n", 1),
+    ("message_escape_sequence_escaped", ["decode", "\x1b[31mJO"], "", "", E + "'\\x1b[31mJO' is no locator: it has 7 characters, a locator has 2, 4, 6, 8 or 10\n", 1),
+    ("message_bad_bytes_escaped", ["batch", "decode"], "J\xff\xc3\n", "\t\t'J\\xff\\xc3' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n", E + "line 1: 'J\\xff\\xc3' is no locator: it has 3 characters, a locator has 2, 4, 6, 8 or 10\n", 1),
+    ("message_one_character", ["decode", "J"], "", "", E + "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8 or 10\n", 1),
+    # The line-length limit counts the line's bytes, wherever it falls in the buffer.
+    ("line_of_exactly_the_limit_answered", ["batch", "decode"], LONGEST + "\n" + PAST_LONGEST + "\nJO61EH\n", SW + TOO_LONG + SW, E + "line 2: line longer than 65536 bytes\n", 1),
+    ("line_length_limit_across_buffer_end", ["batch", "decode"], BEFORE_BOUNDARY + LONGEST + "\r\n" + PAST_LONGEST + "\r\nJO61EH\r\n", SW * 2 + TOO_LONG + SW, E + "line 3: line longer than 65536 bytes\n", 1),
     ("version", ["--version"], "", "locator-cli 1.0.0\n", "", 0),
 ]
 
 
+def run(program, arguments, given, files, environment):
+    with tempfile.TemporaryDirectory() as folder:
+        for name, content in files.items():
+            with open(os.path.join(folder, name), "wb") as file:
+                file.write(content.encode("latin-1"))
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write(given.encode("latin-1"))
+            stdin.seek(0)
+            run = subprocess.run([program, *(argument.encode("latin-1") for argument in arguments)], stdin=stdin, capture_output=True, env=environment,
+                                 cwd=folder, check=False)
+    return run.stdout.decode("latin-1"), run.stderr.decode("latin-1"), run.returncode
+
+
 def main():
-    program = sys.argv[1]
+    program = os.path.abspath(sys.argv[1])
     environment = dict(os.environ, LC_ALL="C.UTF-8")
     environment.pop("LANGUAGE", None)
     failures = 0
-    for name, arguments, given, stdout, stderr, status in CASES:
-        run = subprocess.run([program, *arguments], input=given.encode("latin-1"), capture_output=True,
-                             env=environment, check=False)
-        got = (run.stdout.decode("latin-1"), run.stderr.decode("latin-1"), run.returncode)
-        if got != (stdout, stderr, status):
-            failures += 1
-            print(f"{name}: expected {(stdout, stderr, status)!r}\n{' ' * len(name)}  got      {got!r}")
-    help_run = subprocess.run([program, "--help"], capture_output=True, env=environment, check=False)
-    if help_run.returncode != 0 or not help_run.stdout.startswith(b"Usage: locator-cli encode"):
+    help_text, _, help_status = run(program, ["--help"], "", {}, environment)
+    if help_status != 0 or not help_text.startswith("Usage: locator-cli encode"):
         failures += 1
-        print(f"--help: {help_run!r}")
+        print(f"--help: {help_status} {help_text[:200]!r}")
+    for name, arguments, given, stdout, stderr, status, *files in CASES:
+        expected = (help_text if stdout == "HELP" else stdout, stderr, status)
+        got = run(program, arguments, given, files[0] if files else {}, environment)
+        if got != expected:
+            failures += 1
+            print(f"{name}: expected {expected!r}\n{' ' * len(name)}  got      {got!r}")
     print(f"{len(CASES) + 1 - failures} of {len(CASES) + 1} cases pass")
     return 1 if failures else 0
 
