@@ -77,7 +77,9 @@ geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
         adif::DescriptorInput log(input);
         if (output == "-") {
             log.Tie(out);
-            return Finish(adif::FillLog(log, out, fill, geometry, std::cerr));
+            const auto summary = adif::FillLog(log, out, fill, geometry, std::cerr);
+            out.Flush(); // a log not written whole gets no summary
+            return Finish(summary);
         }
         adif::ReplacingFile file(output);
         const auto summary = adif::FillLog(log, file.Buffer(), fill, geometry, std::cerr);
