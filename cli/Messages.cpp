@@ -75,8 +75,7 @@ std::string NoneOf(std::string_view option, std::string_view value, std::string_
 
 std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most)
 {
-    return Translated("%s: '%s' is no whole number from %s to %s",
-                      {option, value, Digits(least), Digits(most)});
+    return Translated("%s: '%s' is no whole number from %s to %s", {option, value, Digits(least), Digits(most)});
 }
 
 std::string TakesNoValue(std::string_view option)

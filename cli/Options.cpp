@@ -42,8 +42,7 @@ constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
 constexpr Choice kModels[] = {{"wgs84", static_cast<int>(Model::Wgs84)},
                               {"window", static_cast<int>(Model::Window)},
                               {"iaru", static_cast<int>(Model::Iaru)}};
-constexpr Choice kInputs[] = {{"tsv", static_cast<int>(InputFormat::Tsv)},
-                              {"csv", static_cast<int>(InputFormat::Csv)}};
+constexpr Choice kInputs[] = {{"tsv", static_cast<int>(InputFormat::Tsv)}, {"csv", static_cast<int>(InputFormat::Csv)}};
 constexpr Choice kFormats[] = {{"tsv", static_cast<int>(Format::Tsv)},
                                {"csv", static_cast<int>(Format::Csv)},
                                {"jsonl", static_cast<int>(Format::Jsonl)}};

@@ -24,7 +24,7 @@ struct Options {
     Action action = Action::Run;
     Command command = Command::Encode;
     bool batch = false;
-    bool adif = false; // the log command in place of a request
+    bool adif = false;      // the log command in place of a request
     std::size_t length = 6; // encode -p
     bool exact = false;     // encode --exact (always for 8 and 10)
     Corner point = Corner::SouthWest;

@@ -183,8 +183,7 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
     }
 }
 
-geo::Point Requests::NextPoint(std::span<const std::string_view> fields, std::size_t &next,
-                               core::Reading reading) const
+geo::Point Requests::NextPoint(std::span<const std::string_view> fields, std::size_t &next, core::Reading reading) const
 {
     if (next >= fields.size())
         throw FieldCountError(geo::Message::MissingField());
