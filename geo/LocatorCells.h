@@ -9,16 +9,17 @@
 #include <cstddef>
 #include <string_view>
 
-// Maidenhead locators of 2 to 10 characters: field (letters A-R), square
-// (digits), sub-square (letters A-X), extended square (digits) and extended
-// sub-square (letters A-X), as ADIF's GRIDSQUARE_EXT continues the six.
+// Maidenhead locators of 2 to 12 characters: field (letters A-R), square
+// (digits), sub-square (letters A-X), then, as ADIF's GRIDSQUARE_EXT
+// continues the six, extended square (digits), extended sub-square (letters
+// A-X) and a last pair of digits.
 
 namespace geo {
 
 // A well-formed locator in capitals.
 class Locator {
 public:
-    // 2, 4, 6, 8 or 10 characters in either case; InputError naming the
+    // 2, 4, 6, 8, 10 or 12 characters in either case; InputError naming the
     // length or the position (from 1) of the first bad character otherwise.
     static Locator Read(std::string_view text);
 
@@ -26,7 +27,7 @@ public:
     std::size_t Length() const { return length_; }
 
 private:
-    std::array<char, 10> chars_{};
+    std::array<char, 12> chars_{};
     std::size_t length_ = 0;
 };
 
@@ -43,7 +44,7 @@ Position Centre(const Locator &locator);
 // The position must be in range (-180...180, -90...90).
 std::string WindowLocator(Position position, std::size_t length);
 
-// The cell, of 2 to 10 characters, that holds the exact value of the
+// The cell, of 2 to 12 characters, that holds the exact value of the
 // position: no rounding, a position on an edge belongs to the cell
 // north-east of it, 180° E and 90° N to the last one. In range only.
 std::string ExactLocator(Position position, std::size_t length);
