@@ -105,8 +105,6 @@ Locator Locator::Read(std::string_view text)
 
 Position SouthWest(const Locator &locator)
 {
-    if (locator.Length() <= 6)
-        return {core::LocatorToLongitude(locator.View()), core::LocatorToLatitude(locator.View())};
     const Span lon = SpanOf(locator.View(), kLongitude);
     const Span lat = SpanOf(locator.View(), kLatitude);
     return {Degrees(lon.first, kLongitude.cellsPerDegree, kLongitude),
@@ -121,7 +119,7 @@ Position Centre(const Locator &locator)
             Degrees(2 * lat.first + lat.size, 2 * kLatitude.cellsPerDegree, kLatitude)};
 }
 
-std::string WindowLocator(Position position, std::size_t length)
+std::string WindowLocator(Position position)
 {
     core::LocatorBuffer buffer;
     std::string locator = core::GeoToLocator(position.lon, position.lat, buffer);
@@ -133,7 +131,6 @@ std::string WindowLocator(Position position, std::size_t length)
             locator[axis.offset + 4] = 'X';
         }
     }
-    locator.resize(length);
     return locator;
 }
 

@@ -27,22 +27,25 @@ public:
     std::size_t Length() const { return length_; }
 
 private:
+    Locator() = default;
+
     std::array<char, 12> chars_{};
     std::size_t length_ = 0;
 };
 
-// South-west corner of the cell. For 2, 4 and 6 characters this is the
+// South-west corner of the cell; for 2, 4 and 6 characters bit for bit the
 // window's own decoder (core::LocatorToLongitude/LocatorToLatitude).
 Position SouthWest(const Locator &locator);
 
 // Middle of the cell of the locator's own length.
 Position Centre(const Locator &locator);
 
-// The window's locator (minutes rounded first, core::GeoToLocator), cut to
-// 2, 4 or 6 characters. A position that rounds onto 180° E or 90° N lies in
-// the last field, square and sub-square of that axis rather than beyond it.
-// The position must be in range (-180...180, -90...90).
-std::string WindowLocator(Position position, std::size_t length);
+// The window's six-character locator (minutes rounded first,
+// core::GeoToLocator); its first 2 or 4 characters are the window's field
+// and square. A position that rounds onto 180° E or 90° N lies in the last
+// field, square and sub-square of that axis rather than beyond it. The
+// position must be in range (-180...180, -90...90).
+std::string WindowLocator(Position position);
 
 // The cell, of 2 to 12 characters, that holds the exact value of the
 // position: no rounding, a position on an edge belongs to the cell

@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <ostream>
-#include <random>
 #include <string>
 
 namespace {
@@ -61,17 +60,23 @@ TEST_P(Cells, CornerAndCentre)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Cells, testing::ValuesIn(kCells), [](const auto &info) { return info.param.name; });
 
+// Every corner of 2, 4 and 6 characters on both axes, 25,920 in all: each
+// axis reads only its own characters, so one locator that repeats each
+// character for the other axis gives both.
 TEST(Cells, SixCharacterCornerIsTheWindows)
 {
-    std::mt19937 random(21);
-    std::uniform_int_distribution<int> field(0, 17), digit(0, 9), sub(0, 23);
-    for (int i = 0; i < 10000; ++i) {
-        const std::string text{static_cast<char>('A' + field(random)), static_cast<char>('A' + field(random)),
-                               static_cast<char>('0' + digit(random)), static_cast<char>('0' + digit(random)),
-                               static_cast<char>('A' + sub(random)),   static_cast<char>('A' + sub(random))};
-        const geo::Position sw = geo::SouthWest(geo::Locator::Read(text));
-        ASSERT_TRUE(SameBits(sw.lon, core::LocatorToLongitude(text))) << text;
-        ASSERT_TRUE(SameBits(sw.lat, core::LocatorToLatitude(text))) << text;
+    for (char field = 'A'; field <= 'R'; ++field) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            for (char sub = 'A'; sub <= 'X'; ++sub) {
+                const std::string six{field, field, digit, digit, sub, sub};
+                for (const std::size_t length : {2, 4, 6}) {
+                    const std::string text = six.substr(0, length);
+                    const geo::Position sw = geo::SouthWest(geo::Locator::Read(text));
+                    ASSERT_TRUE(SameBits(sw.lon, core::LocatorToLongitude(text))) << text;
+                    ASSERT_TRUE(SameBits(sw.lat, core::LocatorToLatitude(text))) << text;
+                }
+            }
+        }
     }
 }
 
@@ -117,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExactCells, testing::ValuesIn(kExact), [](const a
 
 TEST(WindowLocator, KeepsTheWindowsRuleInsideTheAlphabet)
 {
-    EXPECT_EQ(geo::WindowLocator({12.333333333333334, 51.3}, 6), "JO61EH");
-    EXPECT_EQ(geo::WindowLocator({179.995, 89.995}, 6), "RR99XX"); // window: SS00AA
-    EXPECT_EQ(geo::WindowLocator({180, 0}, 4), "RJ90");
+    EXPECT_EQ(geo::WindowLocator({12.333333333333334, 51.3}), "JO61EH");
+    EXPECT_EQ(geo::WindowLocator({179.995, 89.995}), "RR99XX"); // window: SS00AA
+    EXPECT_EQ(geo::WindowLocator({180, 0}), "RJ90XA");
 }
 
 struct BadLocator {
