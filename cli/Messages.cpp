@@ -43,6 +43,16 @@ std::string BadValue(std::string_view value, std::string_view option)
     return Translated("'%s' is not a valid value for %s", {value, option});
 }
 
+std::string UnknownField(std::string_view name, std::string_view offered)
+{
+    return Translated("there is no field '%s'; the fields are %s", {name, offered});
+}
+
+std::string FieldTwice(std::string_view name)
+{
+    return Translated("field '%s' is named twice", {name});
+}
+
 std::string OptionNotHere(std::string_view option, std::string_view command)
 {
     return Translated("option '%s' does not apply to '%s'", {option, command});
@@ -77,7 +87,7 @@ std::string Help()
 {
     return Translated("Usage: locator-cli encode [-p 2|4|6|8|10|12] [--exact] POSITION\n"
                       "       locator-cli decode [--point sw|centre] [--dm] LOCATOR\n"
-                      "       locator-cli dist [--model wgs84|window|iaru] FROM TO\n"
+                      "       locator-cli dist [--model wgs84|window|iaru] [-f LIST] FROM TO\n"
                       "       locator-cli batch encode|decode|dist [--from POINT] [--strict] [OPTION]...\n"
                       "Convert between positions and Maidenhead locators, and tell distances and bearings.\n"
                       "\n"
@@ -92,6 +102,7 @@ std::string Help()
                       "      --point P      sw (south-west corner, default) or centre\n"
                       "      --dm           degrees:minutes as the window shows them\n"
                       "      --model M      wgs84 (default), window or iaru\n"
+                      "  -f, --fields LIST  dist: only these fields, in this order (km,az)\n"
                       "      --from POINT   batch dist: every line's FROM\n"
                       "      --lat-first    positions without letters give the latitude first\n"
                       "      --comma        a comma is the decimal separator\n"

@@ -22,6 +22,8 @@ std::string OnLine(std::size_t line, std::string_view message);
 std::string UnknownOption(std::string_view option);
 std::string MissingValue(std::string_view option);
 std::string BadValue(std::string_view value, std::string_view option);
+std::string UnknownField(std::string_view name, std::string_view offered);
+std::string FieldTwice(std::string_view name);
 std::string OptionNotHere(std::string_view option, std::string_view command);
 std::string MissingCommand();
 std::string UnknownCommand(std::string_view command);

@@ -55,7 +55,7 @@ bool Applies(std::string_view option, const Options &options)
         return options.command == Command::Encode;
     if (option == "--point" || option == "--dm")
         return options.command == Command::Decode;
-    if (option == "--model")
+    if (option == "--model" || option == "-f" || option == "--fields")
         return options.command == Command::Dist;
     if (option == "--from")
         return options.command == Command::Dist && options.batch;
@@ -153,6 +153,8 @@ private:
             options_.model = Choose<Model>(Value(), option, kModels);
         else if (option == "--from")
             options_.from = Value();
+        else if (option == "-f" || option == "--fields")
+            options_.fields = Value();
         else if (option == "--lat-first")
             options_.notation.latitudeFirst = true;
         else if (option == "--comma")
@@ -169,8 +171,8 @@ private:
 
     static bool Known(std::string_view option)
     {
-        for (const std::string_view known : {"-p", "--exact", "--point", "--dm", "--model", "--from", "--lat-first",
-                                             "--comma", "-o", "-H", "--precision", "--strict"}) {
+        for (const std::string_view known : {"-p", "--exact", "--point", "--dm", "--model", "--from", "-f", "--fields",
+                                             "--lat-first", "--comma", "-o", "-H", "--precision", "--strict"}) {
             if (option == known)
                 return true;
         }

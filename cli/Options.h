@@ -36,6 +36,7 @@ struct Options {
     std::optional<int> digits; // --precision
     bool strict = false;
     std::optional<std::string_view> from;
+    std::optional<std::string_view> fields;  // dist -f/--fields, as given
     std::vector<std::string_view> arguments; // the request of a single command
 };
 

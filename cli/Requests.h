@@ -7,9 +7,11 @@
 #include "cli/Output.h"
 #include "geo/PositionReader.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -18,7 +20,8 @@ namespace cli {
 // position each; TO alone with --from).
 class Requests {
 public:
-    // UsageError when --from is no point.
+    // UsageError when --from is no point or --fields names no field of the
+    // command and model.
     explicit Requests(const Options &options);
 
     // The names of the values that every answer gives, in order.
@@ -33,7 +36,9 @@ private:
     void Dist(std::span<const std::string_view> fields, Output &out) const;
 
     const Options &options_;
-    std::span<const std::string_view> names_;
+    std::vector<std::size_t> chosen_; // of the command's fields, in the order written
+    std::vector<std::string_view> names_;
+    bool longPath_ = false;
     std::optional<geo::Point> from_;
 };
 
