@@ -109,6 +109,30 @@ void WriteChosen(std::span<const std::size_t> chosen, const geo::Paths &paths, l
     }
 }
 
+// Beyond six characters there is no window's rule: the cell holds the exact value.
+bool ExactCell(const Options &options)
+{
+    return options.exact || options.length > 6;
+}
+
+// The window's model and its locator rule read decimals as the window does;
+// the geodesics and the exact cells take the double nearest to each.
+geo::Notation ModelNotation(const Options &options)
+{
+    geo::Notation notation = options.notation;
+    switch (options.command) {
+    case Command::Encode:
+        notation.nearestDouble = ExactCell(options);
+        break;
+    case Command::Decode:
+        break;
+    case Command::Dist:
+        notation.nearestDouble = options.model != Model::Window;
+        break;
+    }
+    return notation;
+}
+
 std::vector<std::size_t> Chosen(const Options &options)
 {
     const std::span<const std::string_view> offered = OfferedNames(options);
@@ -121,7 +145,8 @@ std::vector<std::size_t> Chosen(const Options &options)
 
 } // namespace
 
-Requests::Requests(const Options &options) : options_(options), chosen_(Chosen(options))
+Requests::Requests(const Options &options)
+    : options_(options), notation_(ModelNotation(options)), chosen_(Chosen(options))
 {
     const std::span<const std::string_view> offered = OfferedNames(options);
     for (const std::size_t field : chosen_) {
@@ -134,7 +159,7 @@ Requests::Requests(const Options &options) : options_(options), chosen_(Chosen(o
     const Fields fields(*options.from);
     try {
         std::size_t next = 0;
-        from_ = geo::ReadPoint(fields.View(), next, options.notation);
+        from_ = geo::ReadPoint(fields.View(), next, notation_);
         if (next < fields.View().size())
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
     } catch (const geo::InputError &error) {
@@ -161,10 +186,9 @@ void Requests::Answer(std::span<const std::string_view> fields, Output &out) con
 void Requests::Encode(std::span<const std::string_view> fields, Output &out) const
 {
     Expect(fields, 2);
-    const geo::Position position = geo::ReadPosition(fields[0], fields[1], options_.notation);
-    const bool exact = options_.exact || options_.length > 6;
-    out.Text(exact ? geo::ExactLocator(position, options_.length)
-                   : geo::WindowLocator(position).substr(0, options_.length));
+    const geo::Position position = geo::ReadPosition(fields[0], fields[1], notation_);
+    out.Text(ExactCell(options_) ? geo::ExactLocator(position, options_.length)
+                                 : geo::WindowLocator(position).substr(0, options_.length));
 }
 
 void Requests::Decode(std::span<const std::string_view> fields, Output &out) const
@@ -188,8 +212,8 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
     const bool window = options_.model == Model::Window;
     const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
     std::size_t next = 0;
-    const geo::Point from = from_ ? *from_ : geo::ReadPoint(fields, next, options_.notation);
-    const geo::Point to = geo::ReadPoint(fields, next, options_.notation, toReading);
+    const geo::Point from = from_ ? *from_ : geo::ReadPoint(fields, next, notation_);
+    const geo::Point to = geo::ReadPoint(fields, next, notation_, toReading);
     if (next < fields.size())
         throw geo::InputError(Message::ExtraField(fields[next]));
     switch (options_.model) {

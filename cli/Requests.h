@@ -36,6 +36,7 @@ private:
     void Dist(std::span<const std::string_view> fields, Output &out) const;
 
     const Options &options_;
+    geo::Notation notation_;          // the options' notation, read as the model reads decimals
     std::vector<std::size_t> chosen_; // of the command's fields, in the order written
     std::vector<std::string_view> names_;
     bool longPath_ = false;

@@ -97,6 +97,10 @@ CASES = [
     ("dist_fields_undetermined", ["dist", "-f", "baz,lp_km", "JO61EH", "12.375", "51.3125"], "", "undetermined\tundetermined\n", "", 0),
     ("dist_fields_iaru_points_first", ["dist", "--model", "iaru", "--precision", "2", "-f", "points,km", "JO55WW", "JO65FR"], "", "44\t43.17\n", "", 0),
     ("dist_fields_window", ["dist", "--model", "window", "-f", "km", "JO61EH", "JO61EH"], "", "0\n", "", 0),
+    # Just above a midpoint between two doubles: the window's reading, to 80 bits first, lands on 12.3 itself.
+    ("dist_decimal_read_as_nearest_double", ["dist", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\n", "", 0),
+    ("dist_iaru_decimal_read_as_nearest_double", ["dist", "--model", "iaru", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\n", "", 0),
+    ("batch_dist_from_read_as_nearest_double", ["batch", "dist", "-f", "az", "--from", "12.3000000000000015988 0"], "12.3 0\n", "270\n", "", 0),
     ("refused_dist_missing_to", ["dist", "JO61EH"], "", "", E + "missing field\n", 1),
     ("refused_dist_half_position", ["dist", "JO61EH", "12.5"], "", "", E + "missing field\n", 1),
     ("refused_dist_third_point", ["dist", "JO61EH", "JO62", "JO63"], "", "", E + "unexpected field 'JO63'\n", 1),
