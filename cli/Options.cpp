@@ -35,7 +35,7 @@ constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
                                 {"decode", static_cast<int>(Command::Decode)},
                                 {"dist", static_cast<int>(Command::Dist)}};
 constexpr std::string_view kAdifCommand = "adif";
-constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}};
+constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}, {"12", 12}};
 constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
                                {"centre", static_cast<int>(Corner::Centre)},
                                {"center", static_cast<int>(Corner::Centre)}};
@@ -87,6 +87,7 @@ constexpr OptionSpec kOptions[] = {
     {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose<Corner>(v, n, kCorners); }},
     {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
     {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose<Model>(v, n, kModels); }},
+    {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
     {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},
     {0, "comma", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.decimalSeparator = ','; }},

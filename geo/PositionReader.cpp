@@ -72,13 +72,30 @@ bool IsNonFiniteWord(std::string_view text)
     return SameLetters(text, "NAN") || SameLetters(text, "INF") || SameLetters(text, "INFINITY");
 }
 
-// One part, unsigned: the window's number reader with the notation's separator.
-Extended Part(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+// The sign went with the coordinate; a part carries none of its own.
+void RequireUnsigned(std::string_view part, const Coordinate &coordinate)
 {
     if (part.empty() || part.front() == '+' || part.front() == '-' || part.front() == ' ')
         throw InputError(Message::NotANumber(coordinate.text));
+}
+
+// One part, unsigned: the window's number reader with the notation's separator.
+Extended Part(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+{
+    RequireUnsigned(part, coordinate);
     try {
         return rt::StrToFloat(part, notation.decimalSeparator);
+    } catch (const rt::ConversionError &) {
+        throw InputError(Message::NotANumber(coordinate.text));
+    }
+}
+
+// A whole coordinate that is one decimal number, as the double nearest to it.
+double NearestDouble(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+{
+    RequireUnsigned(part, coordinate);
+    try {
+        return rt::StrToDouble(part, notation.decimalSeparator);
     } catch (const rt::ConversionError &) {
         throw InputError(Message::NotANumber(coordinate.text));
     }
@@ -120,7 +137,9 @@ Coordinate ReadCoordinate(std::string_view text, const Notation &notation)
     if (!rest.empty() || count == 0)
         throw InputError(Message::NotANumber(text));
     try {
-        coordinate.degrees = rt::StoreDouble(Part(parts[0], coordinate, notation));
+        coordinate.degrees = count == 1 && notation.nearestDouble
+                                 ? NearestDouble(parts[0], coordinate, notation)
+                                 : rt::StoreDouble(Part(parts[0], coordinate, notation));
     } catch (const rt::FloatOverflow &) {
         coordinate.degrees = HUGE_VAL; // refused as out of range
     }
@@ -154,6 +173,12 @@ double Combined(const Coordinate &coordinate, double limit, core::Reading readin
                                              : core::WithMinutes(coordinate.minutes, coordinate.degrees, reading);
 }
 
+// Whether a field is meant as a locator: it begins with two letters.
+bool IsLocatorField(std::string_view field)
+{
+    return field.size() >= 2 && IsLetter(field[0]) && IsLetter(field[1]) && !IsNonFiniteWord(field);
+}
+
 } // namespace
 
 Position ReadPosition(std::string_view first, std::string_view second, const Notation &notation, core::Reading reading)
@@ -171,11 +196,6 @@ Position ReadPosition(std::string_view first, std::string_view second, const Not
     const Coordinate &lat = a.axis == Axis::Longitude ? b : a;
     const double longitude = Combined(lon, 180, reading, false);
     return {longitude, Combined(lat, 90, reading, true)};
-}
-
-bool IsLocatorField(std::string_view field)
-{
-    return field.size() >= 2 && IsLetter(field[0]) && IsLetter(field[1]) && !IsNonFiniteWord(field);
 }
 
 Point ReadPoint(std::span<const std::string_view> fields, std::size_t &next, const Notation &notation,

@@ -18,12 +18,16 @@
 // read by the window's number reader, and the parts are combined as the
 // window combines its degree and minute fields (core::WithMinutes), seconds
 // a further sixtieth. A sign belongs to every part: "-12:30" is 12° 30' W.
+// A decimal number alone can instead be read as the double nearest to it.
 
 namespace geo {
 
 struct Notation {
     bool latitudeFirst = false;  // without letters: latitude, then longitude
     char decimalSeparator = '.'; // ',' with --comma; the other one is refused
+    // A decimal number as the double nearest to it, as strtod and GeodSolve
+    // read it; otherwise as the window reads it, to 80 bits and then to double.
+    bool nearestDouble = false;
 };
 
 // Two coordinates. With letters the order is free; without, longitude comes
@@ -39,11 +43,8 @@ struct Point {
     std::optional<Locator> locator;
 };
 
-// Whether a field is meant as a locator: it begins with two letters.
-bool IsLocatorField(std::string_view field);
-
-// Reads one point from fields[next...], a locator (one field) or a position
-// (two fields), and moves next past it; InputError when fields run out.
+// Reads one point from fields[next...], a locator (one field that begins
+// with two letters) or a position (two fields), and moves next past it; InputError when fields run out.
 Point ReadPoint(std::span<const std::string_view> fields, std::size_t &next, const Notation &notation,
                 core::Reading reading = core::Reading::AsTyped);
 
