@@ -4,13 +4,10 @@
 #pragma once
 
 #include "adif/AdifReader.h"
-#include "geo/Geodesics.h"
 #include "geo/Position.h"
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // What a contact record gains: DISTANCE (km on WGS84) and ANT_AZ (initial
@@ -40,8 +37,9 @@ inline constexpr std::size_t adifOutcomeCount = static_cast<std::size_t>(AdifOut
 
 struct AdifFill {
     AdifOutcome outcome = AdifOutcome::AlreadyFilled;
-    std::vector<AdifEdit> edits; // in order, not overlapping
+    std::vector<AdifEdit> edits; // in byte order, not overlapping
     std::string problem;         // Unreadable: what, already translated
+    bool extensionCut = false;   // a GRIDSQUARE_EXT read had more than 4 characters
 };
 
 struct AdifFillOptions {
@@ -49,15 +47,10 @@ struct AdifFillOptions {
     bool overwrite = false;            // replace DISTANCE and ANT_AZ already there
 };
 
-// The geodesy and the readers the fill works with.
-struct AdifGeometry {
-    std::function<geo::Position(std::string_view locator)> locatorCentre;              // InputError
-    std::function<geo::Position(std::string_view lon, std::string_view lat)> position; // InputError
-    // The long path only where asked for: it costs several times the short one.
-    std::function<geo::Paths(geo::Position from, geo::Position to, bool longPath)> paths;
-};
-
-AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options, const AdifGeometry &geometry);
+// The positions come from LAT/LON, else from GRIDSQUARE and GRIDSQUARE_EXT
+// (the MY_ ones for the logging station); a value of only blanks is none.
+// The paths are WGS84 geodesics, the long one only where ANT_PATH asks.
+AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options);
 
 // ADIF Numbers, fixed point: DISTANCE to the metre, ANT_AZ to 0.01°, 0 <= az < 360.
 std::string DistanceText(double km);

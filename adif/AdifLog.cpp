@@ -67,7 +67,7 @@ void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, co
 } // namespace
 
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
-                    const AdifGeometry &geometry, std::ostream &errors)
+                    std::ostream &errors)
 {
     AdifSummary summary;
     AdifReader reader(input);
@@ -76,6 +76,9 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
     while (reader.Next(segment)) {
         const bool isRecord =
             segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
+        if (segment.closer != AdifSegment::Closer::Header) {
+            summary.tagsWithoutLength += segment.tagsWithoutLength;
+        }
         if (continued || segment.closer == AdifSegment::Closer::Header || !isRecord) {
             Write(output, segment.bytes);
             continued = segment.continues;
@@ -89,8 +92,9 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
             Write(output, segment.bytes);
             continue;
         }
-        const auto fill = FillRecord(segment, options, geometry);
+        const auto fill = FillRecord(segment, options);
         ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
+        summary.extensionsCut += fill.extensionCut ? 1 : 0;
         if (fill.outcome == AdifOutcome::Unreadable) {
             Report(errors, summary.records, RecordOffset(segment), fill.problem);
         }
@@ -122,6 +126,12 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
     reason("  ANT_PATH grey line or other: %s", AdifOutcome::OtherPath);
     reason("  no long path between identical or antipodal positions: %s", AdifOutcome::NoLongPath);
     reason("  unreadable, copied unchanged: %s", AdifOutcome::Unreadable);
+    if (summary.extensionsCut > 0) {
+        line("records with a GRIDSQUARE_EXT of more than 4 characters, the rest ignored: %s", summary.extensionsCut);
+    }
+    if (summary.tagsWithoutLength > 0) {
+        line("tags without a length, copied unchanged: %s", summary.tagsWithoutLength);
+    }
 }
 
 } // namespace adif

@@ -21,6 +21,8 @@ public:
     DescriptorInput(const DescriptorInput &) = delete;
     DescriptorInput &operator=(const DescriptorInput &) = delete;
 
+    int Descriptor() const { return descriptor_; }
+
 protected:
     int_type underflow() override;
 

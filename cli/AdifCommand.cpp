@@ -10,9 +10,7 @@
 #include "cli/Fields.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
-#include "geo/Geodesics.h"
 #include "geo/InputError.h"
-#include "geo/LocatorCells.h"
 #include "geo/PositionReader.h"
 
 #include <unistd.h>
@@ -99,19 +97,6 @@ int Finish(const adif::AdifSummary &summary)
 
 } // namespace
 
-adif::AdifGeometry Wgs84Geometry()
-{
-    adif::AdifGeometry geometry;
-    geometry.locatorCentre = [](std::string_view locator) { return geo::Centre(geo::Locator::Read(locator)); };
-    geometry.position = [](std::string_view lon, std::string_view lat) {
-        return geo::ReadPosition(lon, lat, geo::Notation{});
-    };
-    geometry.paths = [](geo::Position from, geo::Position to, bool longPath) {
-        return longPath ? geo::Wgs84Paths(from, to) : geo::Wgs84ShortPath(from, to);
-    };
-    return geometry;
-}
-
 int RunAdif(std::span<char *const> arguments)
 {
     const auto options = ParseAdif(arguments);
@@ -119,17 +104,20 @@ int RunAdif(std::span<char *const> arguments)
         std::cout << Message::Help();
         return std::cout.flush() ? kAllGood : kInputRefused;
     }
-    const auto geometry = Wgs84Geometry();
     try {
         adif::DescriptorInput input(options.input);
         if (options.output == "-") {
+            if (adif::FeedsItself(input.Descriptor(), STDOUT_FILENO)) {
+                throw std::runtime_error(geo::Message::Translated(
+                    "%s is standard output as well: it would read what it writes", {options.input}));
+            }
             adif::DescriptorOutput output(STDOUT_FILENO, geo::Message::Translated("standard output"));
-            const auto summary = adif::FillLog(input, output, options.fill, geometry, std::cerr);
+            const auto summary = adif::FillLog(input, output, options.fill, std::cerr);
             output.Flush();
             return Finish(summary);
         }
         adif::ReplacingFile output(options.output);
-        const auto summary = adif::FillLog(input, output.Buffer(), options.fill, geometry, std::cerr);
+        const auto summary = adif::FillLog(input, output.Buffer(), options.fill, std::cerr);
         output.Commit();
         return Finish(summary);
     } catch (const std::runtime_error &error) {

@@ -3,14 +3,9 @@
 
 #pragma once
 
-#include "adif/AdifFill.h"
-
 #include <span>
 
 namespace cli {
-
-// The WGS84 geodesics and the locator and position readers of the program.
-adif::AdifGeometry Wgs84Geometry();
 
 // locator-cli adif [--home LOC] [--overwrite] [IN [OUT]]: the arguments
 // after "adif". Exit status 0, 1 when a record was unreadable or a file
