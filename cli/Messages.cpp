@@ -75,7 +75,7 @@ std::string WriteFailed(std::string_view reason)
 
 std::string Help()
 {
-    return Translated("Usage: locator-cli encode [-p 2|4|6|8|10] [--exact] POSITION\n"
+    return Translated("Usage: locator-cli encode [-p 2|4|6|8|10|12] [--exact] POSITION\n"
                       "       locator-cli decode [--point sw|centre] [--dm] LOCATOR\n"
                       "       locator-cli dist [--model wgs84|window|iaru] FROM TO\n"
                       "       locator-cli batch encode|decode|dist [--from POINT] [--strict] [OPTION]...\n"

@@ -29,7 +29,7 @@ Value Choose(std::string_view value, std::string_view option, const Choice (&cho
 constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
                                 {"decode", static_cast<int>(Command::Decode)},
                                 {"dist", static_cast<int>(Command::Dist)}};
-constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}};
+constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}, {"12", 12}};
 constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
                                {"centre", static_cast<int>(Corner::Centre)},
                                {"center", static_cast<int>(Corner::Centre)}};

@@ -26,7 +26,7 @@ struct Options {
     Command command = Command::Encode;
     bool batch = false;
     std::size_t length = 6; // encode -p
-    bool exact = false;     // encode --exact (always for 8 and 10)
+    bool exact = false;     // encode --exact (always beyond 6)
     Corner point = Corner::SouthWest;
     bool degreesMinutes = false; // decode --dm
     Model model = Model::Wgs84;

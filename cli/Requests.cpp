@@ -137,7 +137,8 @@ void Requests::Encode(std::span<const std::string_view> fields, Output &out) con
     Expect(fields, 2);
     const geo::Position position = geo::ReadPosition(fields[0], fields[1], options_.notation);
     const bool exact = options_.exact || options_.length > 6;
-    out.Text(exact ? geo::ExactLocator(position, options_.length) : geo::WindowLocator(position, options_.length));
+    out.Text(exact ? geo::ExactLocator(position, options_.length)
+                   : geo::WindowLocator(position).substr(0, options_.length));
 }
 
 void Requests::Decode(std::span<const std::string_view> fields, Output &out) const

@@ -130,19 +130,14 @@ Paths Wgs84Paths(Position from, Position to)
     return paths;
 }
 
-Position Wgs84End(Position from, double az, double km)
-{
-    double lat = 0, lon = 0;
-    Geodesic::WGS84().Direct(from.lat, from.lon, az, km * kMetresPerKm, lat, lon);
-    return {lon, lat};
-}
-
 ContestPaths IaruPaths(Position from, Position to)
 {
-    // A sphere of any radius: only the arc in degrees is used.
-    static const Geodesic sphere(kIaruKmPerDegree * kMetresPerKm / GeographicLib::Math::degree(), 0);
+    // The arc in degrees does not depend on the sphere's radius, so the unit
+    // sphere serves; the contest's km are that arc times 111.2.
+    static const Geodesic sphere(1, 0);
     double azi1 = 0, azi2 = 0;
-    // Only the arc and the bearings: the distance on the sphere is not needed.
+    // Asked for the bearings only, GeographicLib leaves the length on the
+    // sphere uncomputed and returns the arc.
     const double arc = sphere.Inverse(from.lat, from.lon, to.lat, to.lon, azi1, azi2);
     const double km = arc * kIaruKmPerDegree;
     ContestPaths contest{{km, std::nullopt, std::nullopt}, static_cast<long long>(std::trunc(km)) + 1};

@@ -41,9 +41,6 @@ Paths Wgs84Paths(Position from, Position to);
 // The same without the long path, which costs more than the short one.
 Paths Wgs84ShortPath(Position from, Position to);
 
-// Where a geodesic on WGS84 leaving `from` with bearing az ends after km.
-Position Wgs84End(Position from, double az, double km);
-
 // IARU Region 1: the great-circle arc between the two positions in degrees
 // times 111.2 km; the long path is the rest of the great circle.
 struct ContestPaths {

@@ -15,12 +15,12 @@ namespace geo {
 
 namespace {
 
-// Both axes count 1,036,800 cells of the finest level: 1/2880° of longitude,
-// 1/5760° of latitude. Each pair of characters divides its parent cell by
-// its radix, so a cell of any length is an index into this grid.
-constexpr std::int64_t kFinestCells = 1036800;
-constexpr std::array<std::int64_t, 5> kRadix{18, 10, 24, 10, 24};
-constexpr std::array<char, 5> kFirst{'A', '0', 'A', '0', 'A'};
+// Both axes count 10,368,000 cells of the finest level: 1/28800° of
+// longitude, 1/57600° of latitude. Each pair of characters divides its
+// parent cell by its radix, so a cell of any length is an index into this grid.
+constexpr std::int64_t kFinestCells = 10368000;
+constexpr std::array<std::int64_t, 6> kRadix{18, 10, 24, 10, 24, 10};
+constexpr std::array<char, 6> kFirst{'A', '0', 'A', '0', 'A', '0'};
 
 struct Axis {
     std::int64_t cellsPerDegree;
@@ -29,13 +29,13 @@ struct Axis {
     std::size_t offset; // 0 for longitude, 1 for latitude
 };
 
-constexpr Axis kLongitude{.cellsPerDegree = 2880, .origin = 180, .range = 180, .offset = 0};
-constexpr Axis kLatitude{.cellsPerDegree = 5760, .origin = 90, .range = 90, .offset = 1};
+constexpr Axis kLongitude{.cellsPerDegree = 28800, .origin = 180, .range = 180, .offset = 0};
+constexpr Axis kLatitude{.cellsPerDegree = 57600, .origin = 90, .range = 90, .offset = 1};
 
 // Finest cells in one cell of each pair (0 = field), as a table: every
 // locator of a batch reads it twice per pair.
-constexpr std::array<std::int64_t, 5> kCellsPerStep = [] {
-    std::array<std::int64_t, 5> cells{};
+constexpr std::array<std::int64_t, 6> kCellsPerStep = [] {
+    std::array<std::int64_t, 6> cells{};
     std::int64_t size = kFinestCells;
     for (std::size_t pair = 0; pair < cells.size(); ++pair) {
         size /= kRadix[pair];
@@ -75,9 +75,9 @@ double Degrees(std::int64_t numerator, std::int64_t denominator, const Axis &axi
     return static_cast<double>(numerator - axis.origin * denominator) / static_cast<double>(denominator);
 }
 
-// floor((value + origin) * cellsPerDegree), exactly: cellsPerDegree is 45
-// times a power of two, so a double's 53 bits times it need 59, which the
-// extended type holds; the origin is added as an integer afterwards, so no
+// floor((value + origin) * cellsPerDegree), exactly: cellsPerDegree is 225
+// times a power of two, so a double's 53 bits times it need 61, which the
+// extended type's 64 hold; the origin is added as an integer afterwards, so no
 // rounding of the sum can move a value across a cell edge.
 std::int64_t FinestCell(double value, const Axis &axis)
 {
@@ -90,7 +90,7 @@ std::int64_t FinestCell(double value, const Axis &axis)
 
 Locator Locator::Read(std::string_view text)
 {
-    if (text.size() < 2 || text.size() > 10 || text.size() % 2 != 0)
+    if (text.size() < 2 || text.size() > 12 || text.size() % 2 != 0)
         throw InputError(Message::BadLocatorLength(text));
     Locator locator;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -105,8 +105,6 @@ Locator Locator::Read(std::string_view text)
 
 Position SouthWest(const Locator &locator)
 {
-    if (locator.Length() <= 6)
-        return {core::LocatorToLongitude(locator.View()), core::LocatorToLatitude(locator.View())};
     const Span lon = SpanOf(locator.View(), kLongitude);
     const Span lat = SpanOf(locator.View(), kLatitude);
     return {Degrees(lon.first, kLongitude.cellsPerDegree, kLongitude),
@@ -121,7 +119,7 @@ Position Centre(const Locator &locator)
             Degrees(2 * lat.first + lat.size, 2 * kLatitude.cellsPerDegree, kLatitude)};
 }
 
-std::string WindowLocator(Position position, std::size_t length)
+std::string WindowLocator(Position position)
 {
     core::LocatorBuffer buffer;
     std::string locator = core::GeoToLocator(position.lon, position.lat, buffer);
@@ -133,7 +131,6 @@ std::string WindowLocator(Position position, std::size_t length)
             locator[axis.offset + 4] = 'X';
         }
     }
-    locator.resize(length);
     return locator;
 }
 

@@ -57,16 +57,16 @@ std::string Digits(std::size_t value)
 
 std::string BadLocatorLength(std::string_view text)
 {
-    return Translated("'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8 or 10",
+    return Translated("'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8, 10 or 12",
                       {text, Digits(text.size())});
 }
 
 std::string BadLocatorCharacter(std::string_view text, std::size_t position)
 {
-    const std::string expected = position <= 2   ? Translated("a letter A-R")
-                                 : position <= 4 ? Translated("a digit")
-                                 : position <= 6 ? Translated("a letter A-X")
-                                 : position <= 8 ? Translated("a digit")
+    // Pairs alternate between letters and digits; only the field's letters stop at R.
+    const std::size_t pair = (position - 1) / 2;
+    const std::string expected = pair == 0       ? Translated("a letter A-R")
+                                 : pair % 2 == 1 ? Translated("a digit")
                                                  : Translated("a letter A-X");
     return Translated("'%s' is no locator: character %s must be %s", {text, Digits(position), expected});
 }

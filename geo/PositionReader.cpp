@@ -147,6 +147,12 @@ double Combined(const Coordinate &coordinate, double limit, core::Reading readin
                                              : core::WithMinutes(coordinate.minutes, coordinate.degrees, reading);
 }
 
+// Whether a field is meant as a locator: it begins with two letters.
+bool IsLocatorField(std::string_view field)
+{
+    return field.size() >= 2 && IsLetter(field[0]) && IsLetter(field[1]) && !IsNonFiniteWord(field);
+}
+
 } // namespace
 
 Position ReadPosition(std::string_view first, std::string_view second, const Notation &notation, core::Reading reading)
@@ -164,11 +170,6 @@ Position ReadPosition(std::string_view first, std::string_view second, const Not
     const Coordinate &lat = a.axis == Axis::Longitude ? b : a;
     const double longitude = Combined(lon, 180, reading, false);
     return {longitude, Combined(lat, 90, reading, true)};
-}
-
-bool IsLocatorField(std::string_view field)
-{
-    return field.size() >= 2 && IsLetter(field[0]) && IsLetter(field[1]) && !IsNonFiniteWord(field);
 }
 
 Point ReadPoint(std::span<const std::string_view> fields, std::size_t &next, const Notation &notation,

@@ -39,11 +39,8 @@ struct Point {
     std::optional<Locator> locator;
 };
 
-// Whether a field is meant as a locator: it begins with two letters.
-bool IsLocatorField(std::string_view field);
-
-// Reads one point from fields[next...], a locator (one field) or a position
-// (two fields), and moves next past it; InputError when fields run out.
+// Reads one point from fields[next...], a locator (one field that begins
+// with two letters) or a position (two fields), and moves next past it; InputError when fields run out.
 Point ReadPoint(std::span<const std::string_view> fields, std::size_t &next, const Notation &notation,
                 core::Reading reading = core::Reading::AsTyped);
 

@@ -33,7 +33,7 @@ expect() {
 expect '--help --version adif batch decode dist encode ' locator-cli ''
 expect 'decode dist '                               locator-cli d
 expect 'decode dist encode '                        locator-cli batch ''
-expect '10 2 4 6 8 '                                locator-cli encode -p ''
+expect '10 12 2 4 6 8 '                                locator-cli encode -p ''
 expect 'centre sw '                                 locator-cli decode --point ''
 expect 'iaru wgs84 window '                         locator-cli dist --model ''
 expect 'csv jsonl tsv '                             locator-cli batch encode -o ''

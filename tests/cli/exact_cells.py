@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""8- and 10-character locators against an exact rational computation.
+"""8-, 10- and 12-character locators against an exact rational computation.
 
     exact_cells.py LOCATOR_CLI
 
 For random doubles, the doubles on both sides of cell edges and the range
-ends, `batch encode -p 8` and `-p 10` must name the cell that holds the
+ends, `batch encode -p 8`, `-p 10` and `-p 12` must name the cell that holds the
 exact value: floor((value + origin) * cells per degree), computed here with
 fractions, an edge belonging to the cell north-east of it and 180° E / 90° N
 to the last cell.
@@ -17,9 +17,9 @@ import subprocess
 import sys
 from fractions import Fraction
 
-RADIX = [18, 10, 24, 10, 24]
-FIRST = "A0A0A"
-FINEST = 1036800  # cells of 1/2880° longitude, 1/5760° latitude
+RADIX = [18, 10, 24, 10, 24, 10]
+FIRST = "A0A0A0"
+FINEST = 10368000  # cells of 1/28800° longitude, 1/57600° latitude
 
 
 def index(value, origin, per_degree):
@@ -27,7 +27,7 @@ def index(value, origin, per_degree):
 
 
 def locator(lon, lat, length):
-    cells = (index(lon, 180, 2880), index(lat, 90, 5760))
+    cells = (index(lon, 180, 28800), index(lat, 90, 57600))
     out = []
     for position in range(length):
         pair, axis = divmod(position, 2)
@@ -50,8 +50,11 @@ def edge_values(rng, per_degree, origin, limit):
 
 def main():
     rng = random.Random(8)
-    lons = [rng.uniform(-180, 180) for _ in range(20000)] + list(edge_values(rng, 2880, 180, 180))
-    lats = [rng.uniform(-90, 90) for _ in range(20000)] + list(edge_values(rng, 5760, 90, 90))
+    lons = [rng.uniform(-180, 180) for _ in range(20000)]
+    lats = [rng.uniform(-90, 90) for _ in range(20000)]
+    for cells in (2880, 28800):  # the edges of 10 and of 12 characters
+        lons += edge_values(rng, cells, 180, 180)
+        lats += edge_values(rng, 2 * cells, 90, 90)
     lons += [-180.0, 180.0, -0.0, 0.0, 5e-324, -5e-324, math.nextafter(180, 0)]
     lats += [-90.0, 90.0, 0.0, -0.0, -5e-324, 5e-324, math.nextafter(90, 0)]
     count = min(len(lons), len(lats))
@@ -60,7 +63,7 @@ def main():
     pairs = list(zip(lons[:count], lats[:count])) + [(lon, lat) for lon in lons[-7:] for lat in lats[-7:]]
     given = "".join(f"{lon!r} {lat!r}\n" for lon, lat in pairs)
     failures = 0
-    for length in (8, 10):
+    for length in (8, 10, 12):
         run = subprocess.run([sys.argv[1], "batch", "encode", "-p", str(length)], input=given, capture_output=True,
                              text=True, check=False)
         got = run.stdout.splitlines()

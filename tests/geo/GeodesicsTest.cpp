@@ -19,6 +19,14 @@ double MetresApart(geo::Position a, geo::Position b)
     return metres;
 }
 
+// Where a geodesic on WGS84 leaving `from` with bearing az ends after km.
+geo::Position Wgs84End(geo::Position from, double az, double km)
+{
+    double lat = 0, lon = 0;
+    GeographicLib::Geodesic::WGS84().Direct(from.lat, from.lon, az, km * 1000, lat, lon);
+    return {lon, lat};
+}
+
 // The long path leaves FROM the other way round and ends on TO, within 1 mm,
 // wherever the points are told apart: near each other, far apart, near the poles.
 TEST(LongPath, EndsOnTo)
@@ -36,7 +44,7 @@ TEST(LongPath, EndsOnTo)
             continue;
         ++found;
         ASSERT_GT(paths.longPath->km, paths.km);
-        ASSERT_LT(MetresApart(geo::Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3)
+        ASSERT_LT(MetresApart(Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3)
             << from.lon << ' ' << from.lat << " -> " << to.lon << ' ' << to.lat;
     }
     EXPECT_GT(found, 2990);
