@@ -29,8 +29,9 @@ def run(arguments, data, **kwargs):
                           **kwargs)
 
 
-def summary(read, filled=0, **reasons):
-    """The summary of a run: reasons by keyword, in the program's order."""
+def summary(read, filled=0, cut=0, bare=0, **reasons):
+    """The summary of a run: reasons by keyword, in the program's order, then
+    the notes: extensions cut to 4 characters, tags without a length."""
     labels = {
         "distance_only": "  of them DISTANCE only, no bearing between identical or antipodal positions",
         "there": "  DISTANCE and ANT_AZ already there",
@@ -44,6 +45,10 @@ def summary(read, filled=0, **reasons):
         lines.append(f"{labels['distance_only']}: {reasons['distance_only']}")
     lines.append(f"left alone: {read - filled}")
     lines += [f"{labels[key]}: {count}" for key, count in reasons.items() if key != "distance_only"]
+    if cut:
+        lines.append(f"records with a GRIDSQUARE_EXT of more than 4 characters, the rest ignored: {cut}")
+    if bare:
+        lines.append(f"tags without a length, copied unchanged: {bare}")
     return "\n".join(lines) + "\n"
 
 
@@ -60,11 +65,21 @@ CASES = [
     ("grid_lower",    HOME, "<gridsquare:6>jo62qm<eor>", "<gridsquare:6>jo62qm<distance:7>151.026<ant_az:5>26.71<eor>", summary(1, 1), 0),
     ("grid_8",        HOME, "<GRIDSQUARE:8>JO62QM45<EOR>", "<GRIDSQUARE:8>JO62QM45<DISTANCE:7>151.101<ANT_AZ:5>26.57<EOR>", summary(1, 1), 0),
     ("grid_10",       HOME, "<GRIDSQUARE:8>JO62QM45<GRIDSQUARE_EXT:2>ab<EOR>", "<GRIDSQUARE:8>JO62QM45<GRIDSQUARE_EXT:2>ab<DISTANCE:7>150.797<ANT_AZ:5>26.52<EOR>", summary(1, 1), 0),
+    ("grid_12",       HOME, "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:4>cd34<EOR>", "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:4>cd34 <DISTANCE:8>7299.672 <ANT_AZ:6>299.38<EOR>", summary(1, 1), 0),
+    ("grid_ext_beyond_4_ignored", HOME, "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:6>cd34ef<EOR>", "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:6>cd34ef <DISTANCE:8>7299.672 <ANT_AZ:6>299.38<EOR>", summary(1, 1, cut=1), 0),
     ("exact_beats_grid", HOME, "<GRIDSQUARE:2>AA<LAT:11>N051 17.500<LON:11>E012 20.000<EOR>", "<GRIDSQUARE:2>AA<LAT:11>N051 17.500<LON:11>E012 20.000<DISTANCE:5>3.717<ANT_AZ:6>231.44<EOR>", summary(1, 1), 0),
     ("my_exact_beats_grid_and_home", HOME, "<GRIDSQUARE:6>JO62QM<MY_GRIDSQUARE:2>AA<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123<EOR>", "<GRIDSQUARE:6>JO62QM<MY_GRIDSQUARE:2>AA<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123<DISTANCE:9>12539.870<ANT_AZ:5>41.21<EOR>", summary(1, 1), 0),
     ("my_grid_beats_home", HOME, "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>PF95<EOR>", "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>PF95<DISTANCE:9>17125.006<ANT_AZ:5>64.84<EOR>", summary(1, 1), 0),
     ("utf8_counted_in_characters", HOME, "<NAME:4>Jörg<GRIDSQUARE:4>FN31<EOR>", "<NAME:4>Jörg<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("utf8_counted_in_bytes", HOME, "<NAME:5>Jörg<GRIDSQUARE:4>FN31<EOR>", "<NAME:5>Jörg<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
+    # Fault: counted in characters, the byte-counted NAME took in the blank added before DISTANCE.
+    ("utf8_counted_in_bytes_before_the_end", HOME, "<GRIDSQUARE:4>FN31 <NAME:5>Jörg<EOR>", "<GRIDSQUARE:4>FN31 <DISTANCE:8>6276.603 <ANT_AZ:6>296.22 <NAME:5>Jörg<EOR>", summary(1, 1), 0),
+    # Fault: written in alphabetical order, each record became two.
+    ("overwrite_alphabetical", HOME + ["--overwrite"], "<ANT_AZ:3>123 <DISTANCE:3>456 <GRIDSQUARE:6>JO62QM <EOR>", "<ANT_AZ:5>26.71 <DISTANCE:7>151.026 <GRIDSQUARE:6>JO62QM <EOR>", summary(1, 1), 0),
+    ("lotw_end_of_file", HOME, "<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\r\n<APP_LoTW_EOF>\r\n", "<CALL:4>W1AW<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>\r\n<APP_LoTW_EOF>\r\n", summary(1, 1, bare=1), 0),
+    ("tag_without_length_in_a_record", HOME, "<CALL:4>W1AW <APP_X> <GRIDSQUARE:4>FN31<EOR>", "<CALL:4>W1AW <APP_X> <GRIDSQUARE:4>FN31 <DISTANCE:8>6276.603 <ANT_AZ:6>296.22<EOR>", summary(1, 1, bare=1), 0),
+    ("blank_grid",    HOME, "<gridsquare:1> <call:4>W1AW<eor>", None, summary(1, no_contact=1), 0),
+    ("blank_position_then_grid", HOME, "<LAT:2>  <LON:1> <GRIDSQUARE:4>FN31<EOR>", "<LAT:2>  <LON:1> <GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("home_as_position", ["--home", "12:22.5E 51:18.75N"], "<GRIDSQUARE:4>FN31<EOR>", "<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("no_home",       [],   "<GRIDSQUARE:4>FN31<EOR>", None, summary(1, no_own=1), 0),
     ("no_contact",    HOME, "<CALL:4>W1AW<GRIDSQUARE:0><EOR>", None, summary(1, no_contact=1), 0),
