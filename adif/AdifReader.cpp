@@ -125,6 +125,15 @@ void AdifReader::ReadSegment(AdifSegment &segment)
             index = found != nullptr ? static_cast<std::size_t>(found - buffer_.data()) - begin_ : end_ - begin_;
         }
         if (!Available(index)) {
+            // A log that begins with text has a header (ADIF), up to its <EOH>:
+            // one that ends first, as LoTW's empty reports do, is all header.
+            if (headerPossible_ && At(begin_) != '<') {
+                segment.problem.reset();
+                segment.closer = AdifSegment::Closer::Header;
+                Close(segment, index);
+                segment.closingTag = index;
+                return;
+            }
             if (!segment.fields.empty() && !segment.problem) {
                 segment.problem = AdifProblem{AdifProblemKind::NotClosed, OffsetOf(begin_ + index)};
             }

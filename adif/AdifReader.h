@@ -48,7 +48,7 @@ struct AdifSegment {
     std::string_view bytes;
     std::uint64_t offset = 0; // of bytes[0] in the input
     Closer closer = Closer::Input;
-    std::size_t closingTag = 0; // the '<' of <EOH>/<EOR>; bytes.size() for Input
+    std::size_t closingTag = 0; // the '<' of <EOH>/<EOR>, else bytes.size()
     std::vector<AdifField> fields;
     std::optional<AdifProblem> problem; // set on the first piece of an unreadable record
     bool continues = false;             // more of the same record follows, unread

@@ -70,6 +70,7 @@ struct Case {
 // clang-format off
 const Case cases[] = {
     {"header_with_free_text", "Log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n<CALL:4>W1AW<EOR>\r\n", {"H ADIF_VER=3.1.4", "R CALL=W1AW", "I"}},
+    {"header_never_closed", "LoTW report\n<PROGRAMID:4>LoTW\n<APP_LoTW_EOF>\n", {"H PROGRAMID=LoTW ~1"}},
     {"header_starting_with_a_tag", "<adif_ver:5>3.1.4<eoh><call:4>W1AW<eor>", {"H adif_ver=3.1.4", "R call=W1AW"}},
     {"no_header", "<CALL:4>W1AW<EOR><CALL:3>K1A<EOR>", {"R CALL=W1AW", "R CALL=K1A"}},
     {"type_indicators", "<CALL:4:S>W1AW<QSO_DATE:8:d>20240101<EOR>", {"R CALL:S=W1AW QSO_DATE:d=20240101"}},

@@ -142,6 +142,7 @@ ROUND_TRIP = {
     "nothing_to_compute": b"<CALL:4>W1AW<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>G<EOR>",
     "text_between_and_after": b"<CALL:4>W1AW some note <BAND:3>20m\t<EOR> after\n\x1a",
     "empty": b"",
+    "lotw_empty_report_without_header_end": b"ARRL Logbook of the World Status Report\n<PROGRAMID:4>LoTW\n<APP_LoTW_EOF>\n\n",
 }
 
 
