@@ -144,27 +144,24 @@ std::size_t Reach(const AdifSegment &record, const AdifField &field)
 }
 
 // Where added fields go so that no field reads differently, counting its
-// length in bytes or in characters: after the last field, unless a length
-// counted in characters runs on into the closing tag; then before the
-// first field that no such reading reaches into.
+// length in bytes or in characters: after the last field that no such
+// reading of it or of a field before it runs past, each led by the
+// record's separator; where there is none, before the first field, with
+// nothing between.
 struct Insertion {
     std::size_t at;
-    bool afterField; // the separator goes before each added field, else after
+    bool afterField;
 };
 
 Insertion InsertionPoint(const AdifSegment &record)
 {
-    const auto &fields = record.fields;
+    Insertion insertion{record.fields.front().tag, false};
     std::size_t reach = 0;
-    Insertion insertion{fields.front().tag, false};
-    for (const auto &field : fields) {
-        if (reach <= field.tag) {
-            insertion = {field.tag, false};
-        }
+    for (const auto &field : record.fields) {
         reach = std::max(reach, Reach(record, field));
-    }
-    if (reach <= fields.back().dataEnd) {
-        insertion = {fields.back().dataEnd, true};
+        if (reach <= field.dataEnd) {
+            insertion = {field.dataEnd, true};
+        }
     }
     return insertion;
 }
@@ -186,9 +183,6 @@ void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields,
             inserted += style.Separator();
         }
         style.AppendNewField(inserted, slotNames[slot], *value);
-        if (!insertion.afterField) {
-            inserted += style.Separator();
-        }
     };
     put(Distance, values.km);
     put(AntAz, values.az);

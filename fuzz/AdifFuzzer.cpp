@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ std::string ByCharacters(std::string_view bytes, const adif::AdifField &field)
 }
 
 struct Segment {
-    std::string rest;                  // every DISTANCE and ANT_AZ field, and the blank text before it, taken out
+    std::string rest; // every DISTANCE and ANT_AZ field, and the blank text before it, taken out
     std::vector<std::string> readings; // of the other fields, by bytes and by characters in turn
 };
 
@@ -56,7 +57,7 @@ std::vector<Segment> Segments(const std::string &log)
     while (reader.Next(segment)) {
         Segment read;
         std::size_t done = 0;
-        std::size_t previousEnd = 0; // blank data of the field before stays
+        std::optional<std::size_t> previousEnd; // blank data of the field before stays; before the first, all
         for (const auto &field : segment.fields) {
             if (!Added(segment.bytes, field)) {
                 read.readings.push_back(ByBytes(segment.bytes, field));
@@ -65,7 +66,7 @@ std::vector<Segment> Segments(const std::string &log)
                 continue;
             }
             auto cut = field.tag;
-            while (cut > std::max(done, previousEnd) && Blank(segment.bytes.substr(cut - 1, 1))) {
+            while (previousEnd && cut > std::max(done, *previousEnd) && Blank(segment.bytes.substr(cut - 1, 1))) {
                 --cut;
             }
             read.rest += segment.bytes.substr(done, cut - done);

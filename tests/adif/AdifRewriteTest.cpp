@@ -103,10 +103,11 @@ const Case styleCases[] = {
     {"overwrite_bearing_before_distance", "<ANT_AZ:3>123 <DISTANCE:3>456 <GRIDSQUARE:6>JO62QM <EOR>", "<ANT_AZ:#AZ>$AZ <DISTANCE:#KM>$KM <GRIDSQUARE:6>JO62QM <EOR>", true},
     {"overwrite_one_in_place_one_added", "<GRIDSQUARE:6>JO62QM <ANT_AZ:3>123<EOR>", "<GRIDSQUARE:6>JO62QM <ANT_AZ:#AZ>$AZ <DISTANCE:#KM>$KM<EOR>", true},
     // Fault: a length counting the bytes of UTF-8 right before <EOR> took in the inserted blank when
-    // counted in characters; the new fields go before it.
+    // counted in characters; the new fields go after the last field no such reading runs past.
     {"bytes_counted_before_the_end", "<GRIDSQUARE:6>JO62QM <NAME:5>J\xC3\xB6rg<EOR>", "<GRIDSQUARE:6>JO62QM <DISTANCE:#KM>$KM <ANT_AZ:#AZ>$AZ <NAME:5>J\xC3\xB6rg<EOR>"},
-    {"bytes_counted_twice_before_the_end", "<GRIDSQUARE:6>JO62QM <NAME:5>J\xC3\xB6rg<QTH:7>Z\xC3\xBCrich<EOR>", "<GRIDSQUARE:6>JO62QM <DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ<NAME:5>J\xC3\xB6rg<QTH:7>Z\xC3\xBCrich<EOR>"},
-    {"bytes_counted_reaching_past_the_next_tag", "<GRIDSQUARE:6>JO62QM <NAME:14>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9<X:1>1<EOR>", "<GRIDSQUARE:6>JO62QM <DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ<NAME:14>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9<X:1>1<EOR>"},
+    {"bytes_counted_twice_before_the_end", "<GRIDSQUARE:6>JO62QM <NAME:5>J\xC3\xB6rg<QTH:7>Z\xC3\xBCrich<EOR>", "<GRIDSQUARE:6>JO62QM<DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ <NAME:5>J\xC3\xB6rg<QTH:7>Z\xC3\xBCrich<EOR>"},
+    {"bytes_counted_reaching_past_the_next_tag", "<GRIDSQUARE:6>JO62QM <NAME:14>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9<X:1>1<EOR>", "<GRIDSQUARE:6>JO62QM<DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ <NAME:14>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9<X:1>1<EOR>"},
+    {"bytes_counted_reaching_past_every_field", "<NAME:44>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9<GRIDSQUARE:6>JO62QM<EOR>", "<DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ<NAME:44>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9<GRIDSQUARE:6>JO62QM<EOR>"},
     {"bytes_counted_reaching_into_the_next_tag", "<GRIDSQUARE:6>JO62QM <NAME:9>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9x<X:1>1<EOR>", "<GRIDSQUARE:6>JO62QM <NAME:9>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9x<X:1>1<DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ<EOR>"},
     {"bytes_counted_then_characters", "<NAME:5>J\xC3\xB6rg<GRIDSQUARE:6>JO62QM<EOR>", "<NAME:5>J\xC3\xB6rg<GRIDSQUARE:6>JO62QM<DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ<EOR>"},
     {"characters_counted_before_the_end", "<GRIDSQUARE:6>JO62QM <NAME:4>J\xC3\xB6rg<EOR>", "<GRIDSQUARE:6>JO62QM <NAME:4>J\xC3\xB6rg <DISTANCE:#KM>$KM <ANT_AZ:#AZ>$AZ<EOR>"},
