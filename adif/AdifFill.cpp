@@ -169,25 +169,31 @@ Insertion InsertionPoint(const AdifSegment &record)
 void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields, const Values &values)
 {
     const AdifStyle style(record);
-    std::string inserted;
     const auto insertion = InsertionPoint(record);
+    std::optional<AdifEdit> inserted; // the added fields, one after the other
     const auto put = [&](Slot slot, const std::optional<std::string> &value) {
         if (!value) {
             return;
         }
+        const auto begin = fill.text.size();
         if (const auto *field = fields.Field(slot)) {
-            fill.edits.push_back({field->tag, field->dataEnd, style.Replacement(*field, *value)});
+            style.AppendReplacement(fill.text, *field, *value);
+            fill.edits.push_back({field->tag, field->dataEnd, begin, fill.text.size()});
             return;
         }
         if (insertion.afterField) {
-            inserted += style.Separator();
+            fill.text += style.Separator();
         }
-        style.AppendNewField(inserted, slotNames[slot], *value);
+        style.AppendNewField(fill.text, slotNames[slot], *value);
+        if (!inserted) {
+            inserted = AdifEdit{insertion.at, insertion.at, begin, begin};
+        }
+        inserted->textEnd = fill.text.size();
     };
     put(Distance, values.km);
     put(AntAz, values.az);
-    if (!inserted.empty()) {
-        fill.edits.push_back({insertion.at, insertion.at, inserted});
+    if (inserted) {
+        fill.edits.push_back(*inserted);
     }
     // The fields stand in any order; an insertion goes before a field replaced at the same place.
     std::sort(fill.edits.begin(), fill.edits.end(), [](const AdifEdit &a, const AdifEdit &b) {
@@ -259,9 +265,12 @@ std::string Fixed(double value, int decimals)
 
 } // namespace
 
-AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options)
+void FillRecord(const AdifSegment &record, const AdifFillOptions &options, AdifFill &fill)
 {
-    AdifFill fill;
+    fill.edits.clear();
+    fill.text.clear();
+    fill.problem.clear();
+    fill.extensionCut = false;
     try {
         Fill(fill, record, options);
     } catch (const geo::InputError &error) {
@@ -269,7 +278,6 @@ AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options)
         fill.edits.clear();
         fill.problem = error.what();
     }
-    return fill;
 }
 
 std::string DistanceText(double km)

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a contact record gains: DISTANCE (km on WGS84) and ANT_AZ (initial
@@ -15,11 +16,13 @@
 
 namespace adif {
 
-// Replace bytes [begin, end) of the record with text; begin == end inserts.
+// Replace bytes [begin, end) of the record with bytes [textBegin, textEnd)
+// of the fill's text; begin == end inserts.
 struct AdifEdit {
     std::size_t begin = 0;
     std::size_t end = 0;
-    std::string text;
+    std::size_t textBegin = 0;
+    std::size_t textEnd = 0;
 };
 
 enum class AdifOutcome {
@@ -35,11 +38,19 @@ enum class AdifOutcome {
 };
 inline constexpr std::size_t adifOutcomeCount = static_cast<std::size_t>(AdifOutcome::Unreadable) + 1;
 
+// What a record gets. One is kept for a whole log, so that its buffers
+// grow once rather than for each record.
 struct AdifFill {
     AdifOutcome outcome = AdifOutcome::AlreadyFilled;
     std::vector<AdifEdit> edits; // in byte order, not overlapping
+    std::string text;            // of all edits
     std::string problem;         // Unreadable: what, already translated
     bool extensionCut = false;   // a GRIDSQUARE_EXT read had more than 4 characters
+
+    std::string_view Text(const AdifEdit &edit) const
+    {
+        return std::string_view(text).substr(edit.textBegin, edit.textEnd - edit.textBegin);
+    }
 };
 
 struct AdifFillOptions {
@@ -50,7 +61,7 @@ struct AdifFillOptions {
 // The positions come from LAT/LON, else from GRIDSQUARE and GRIDSQUARE_EXT
 // (the MY_ ones for the logging station); a value of only blanks is none.
 // The paths are WGS84 geodesics, the long one only where ANT_PATH asks.
-AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options);
+void FillRecord(const AdifSegment &record, const AdifFillOptions &options, AdifFill &fill);
 
 // ADIF Numbers, fixed point: DISTANCE to the metre, ANT_AZ to 0.01°, 0 <= az < 360.
 std::string DistanceText(double km);

@@ -20,12 +20,12 @@ void Write(std::streambuf &output, std::string_view bytes)
     }
 }
 
-void WriteEdited(std::streambuf &output, std::string_view bytes, const std::vector<AdifEdit> &edits)
+void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill &fill)
 {
     std::size_t done = 0;
-    for (const auto &edit : edits) {
+    for (const auto &edit : fill.edits) {
         Write(output, bytes.substr(done, edit.begin - done));
-        Write(output, edit.text);
+        Write(output, fill.Text(edit));
         done = edit.end;
     }
     Write(output, bytes.substr(done));
@@ -72,6 +72,7 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
     AdifSummary summary;
     AdifReader reader(input);
     AdifSegment segment;
+    AdifFill fill;
     bool continued = false; // the segment is the rest of an unreadable record
     while (reader.Next(segment)) {
         const bool isRecord =
@@ -92,13 +93,13 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
             Write(output, segment.bytes);
             continue;
         }
-        const auto fill = FillRecord(segment, options);
+        FillRecord(segment, options, fill);
         ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
         summary.extensionsCut += fill.extensionCut ? 1 : 0;
         if (fill.outcome == AdifOutcome::Unreadable) {
             Report(errors, summary.records, RecordOffset(segment), fill.problem);
         }
-        WriteEdited(output, segment.bytes, fill.edits);
+        WriteEdited(output, segment.bytes, fill);
     }
     return summary;
 }

@@ -30,12 +30,6 @@ bool EndsName(unsigned char c)
 
 } // namespace
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
-}
-
 std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64_t count)
 {
     std::size_t index = begin;
@@ -273,6 +267,13 @@ std::optional<std::size_t> AdifReader::ReadLength(std::size_t &index)
 std::size_t AdifReader::ReadData(std::size_t begin, AdifField &field, AdifSegment &segment)
 {
     const std::uint64_t length = field.length;
+    // ASCII data, as nearly every field is, counts the same either way.
+    if (length < recordLimit_ - begin && Available(begin + length)) {
+        const auto *data = buffer_.data() + begin_ + begin;
+        if (std::all_of(data, data + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            return begin + length;
+        }
+    }
     std::size_t index = begin;
     std::uint64_t bytes = 0;
     std::size_t byteEnd = noEnd;

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "geo/Characters.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -104,7 +107,11 @@ private:
 };
 
 // ADIF names compare without regard to case.
-bool SameName(std::string_view a, std::string_view b);
+inline bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
+}
 
 // Where `count` characters from `begin` end, counted as the reader counts
 // them; bytes.size() + 1 where they run past the end.

@@ -6,6 +6,8 @@
 #include "geo/Characters.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace adif {
 
@@ -36,7 +38,8 @@ void AppendSpecifier(std::string &text, std::string_view name, bool lowerName, s
         text += lowerName ? geo::AsciiLower(c) : c;
     }
     text += ':';
-    text += std::to_string(value.size());
+    std::array<char, 24> digits{};
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value.size()).ptr);
     text += type;
     text += '>';
     text += value;
@@ -70,12 +73,10 @@ void AdifStyle::AppendNewField(std::string &text, std::string_view upperName, st
     AppendSpecifier(text, upperName, lowerNames_, numberType_, value);
 }
 
-std::string AdifStyle::Replacement(const AdifField &field, std::string_view value) const
+void AdifStyle::AppendReplacement(std::string &text, const AdifField &field, std::string_view value) const
 {
-    std::string text;
     const auto type = field.typeSize > 0 ? bytes_.substr(field.typeBegin - 1, field.typeSize + 1) : std::string_view();
     AppendSpecifier(text, bytes_.substr(field.nameBegin, field.nameSize), false, type, value);
-    return text;
 }
 
 } // namespace adif

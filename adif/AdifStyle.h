@@ -21,7 +21,7 @@ public:
     void AppendNewField(std::string &text, std::string_view upperName, std::string_view value) const;
 
     // The same field with a new value; its name and type indicator as written.
-    std::string Replacement(const AdifField &field, std::string_view value) const;
+    void AppendReplacement(std::string &text, const AdifField &field, std::string_view value) const;
 
     // What stands between two added fields, and between them and the record's.
     std::string_view Separator() const { return separator_; }
