@@ -5,8 +5,8 @@
 
 #include "adif/AdifLocation.h"
 #include "adif/AdifStyle.h"
+#include "geo/Errors.h"
 #include "geo/Geodesics.h"
-#include "geo/InputError.h"
 #include "geo/LocatorCells.h"
 #include "geo/Messages.h"
 #include "geo/PositionReader.h"

@@ -4,7 +4,7 @@
 #include "adif/AdifLocation.h"
 
 #include "geo/Characters.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 
 namespace adif {

@@ -19,11 +19,6 @@ namespace adif {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string &path)
-{
-    throw std::system_error(errno, std::generic_category(), path);
-}
-
 std::string FolderOf(const std::string &path)
 {
     const auto slash = path.rfind('/');
@@ -43,12 +38,12 @@ std::string LinkTarget(const std::string &path)
         }
         if (links == maxLinks) {
             errno = ELOOP;
-            Fail(path);
+            Fail<WriteFailure>(path);
         }
         std::vector<char> target(static_cast<std::size_t>(status.st_size) + 2);
         const auto size = readlink(name.c_str(), target.data(), target.size());
         if (size < 0 || static_cast<std::size_t>(size) >= target.size()) {
-            Fail(path);
+            Fail<WriteFailure>(path);
         }
         const std::string link(target.data(), static_cast<std::size_t>(size));
         name = link.starts_with('/') || name.find('/') == std::string::npos ? link : FolderOf(name) + "/" + link;
@@ -124,7 +119,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_
         inPlace_ = true;
         descriptor_ = open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
         if (descriptor_ < 0) {
-            Fail(path_);
+            Fail<WriteFailure>(path_);
         }
         output_.emplace(descriptor_, path_);
         return;
@@ -138,7 +133,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_
     pattern.push_back('\0');
     descriptor_ = mkstemp(pattern.data());
     if (descriptor_ < 0) {
-        Fail(path_);
+        Fail<WriteFailure>(path_);
     }
     temporary_ = pattern.data();
     RemoveOnSignals(temporary_);
@@ -148,7 +143,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_
         close(descriptor_);
         unlink(temporary_.c_str());
         errno = error;
-        Fail(temporary_);
+        Fail<WriteFailure>(temporary_);
     }
     output_.emplace(descriptor_, temporary_);
 }
@@ -169,13 +164,13 @@ void ReplacingFile::Commit()
 {
     output_->Flush();
     if (!inPlace_ && fsync(descriptor_) != 0) {
-        Fail(temporary_);
+        Fail<WriteFailure>(temporary_);
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (inPlace_) {
         if (close(descriptor) != 0) {
-            Fail(path_);
+            Fail<WriteFailure>(path_);
         }
         return;
     }
@@ -184,7 +179,7 @@ void ReplacingFile::Commit()
         const int error = errno;
         unlink(temporary_.c_str());
         errno = error;
-        Fail(path_);
+        Fail<WriteFailure>(path_);
     }
     // The new name on disk too; a folder that cannot be synced loses nothing written.
     const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
