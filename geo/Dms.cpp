@@ -30,6 +30,14 @@ constexpr Mark kMarks[] = {
 };
 // clang-format on
 
+// Whether a mark can start with this byte: most coordinates have none, and
+// are passed over byte by byte.
+bool MayStartMark(char c)
+{
+    constexpr std::string_view kFirstBytes = "dD*'`mM\"s\xC2\xCA\xCB\xE2";
+    return kFirstBytes.find(c) != std::string_view::npos;
+}
+
 bool IsMinuteLetter(char c)
 {
     return c == 'm' || c == 'M';
@@ -39,6 +47,8 @@ bool IsMinuteLetter(char c)
 // is the seconds mark only where an m came before it.
 Unit MarkAt(std::string_view text, bool minuteLetterSeen, std::size_t &length)
 {
+    if (!MayStartMark(text.front()))
+        return kNoUnit;
     if (minuteLetterSeen && text.starts_with('s')) {
         length = 1;
         return kSeconds;
@@ -70,6 +80,9 @@ bool HasMark(std::string_view text)
 // The unit of the last mark in text, kNoUnit when it does not end in one.
 Unit LastMark(std::string_view text)
 {
+    // A number's last byte, a digit, ends no mark.
+    if (text.empty() || (text.back() >= '0' && text.back() <= '9'))
+        return kNoUnit;
     Unit last = kNoUnit;
     bool minuteLetterSeen = false;
     for (std::size_t i = 0; i < text.size();) {
