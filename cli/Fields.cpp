@@ -45,6 +45,10 @@ void Fields::Add(std::string_view text)
         for (;;) {
             while (i < text.size() && !IsBlank(text[i]))
                 ++i;
+            // A number, the common field, ends in a digit and no mark.
+            const bool digit = text[i - 1] >= '0' && text[i - 1] <= '9';
+            if (digit || !geo::EndsInUnitMark(text.substr(start, i - start)))
+                break;
             std::size_t next = i;
             while (next < text.size() && IsBlank(text[next]))
                 ++next;

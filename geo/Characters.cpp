@@ -45,8 +45,10 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
 std::size_t CharacterCount(std::string_view bytes)
 {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++count)
-        i += std::max<std::size_t>(1, Utf8SequenceLength(bytes.substr(i)));
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        const bool ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+        i += ascii ? 1 : std::max<std::size_t>(1, Utf8SequenceLength(bytes.substr(i)));
+    }
     return count;
 }
 

@@ -34,8 +34,24 @@ constexpr Mark kMarks[] = {
 // are passed over byte by byte.
 bool MayStartMark(char c)
 {
-    constexpr std::string_view kFirstBytes = "dD*'`mM\"s\xC2\xCA\xCB\xE2";
-    return kFirstBytes.find(c) != std::string_view::npos;
+    switch (static_cast<unsigned char>(c)) {
+    case 'd':
+    case 'D':
+    case '*':
+    case '\'':
+    case '`':
+    case 'm':
+    case 'M':
+    case '"':
+    case 's':
+    case 0xC2:
+    case 0xCA:
+    case 0xCB:
+    case 0xE2:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsMinuteLetter(char c)
@@ -167,14 +183,15 @@ bool EndsInSecondsLetter(std::string_view text)
     return text.ends_with('s') && LastMark(text) == kSeconds;
 }
 
+bool EndsInUnitMark(std::string_view text)
+{
+    const bool locator = text.size() >= 2 && IsAsciiLetter(text[0]) && IsAsciiLetter(text[1]);
+    return !locator && LastMark(text) != kNoUnit;
+}
+
 bool DmsGoesOn(std::string_view text, std::string_view joined)
 {
-    // A locator ends in letters that could pass for marks.
-    if (text.size() >= 2 && IsAsciiLetter(text[0]) && IsAsciiLetter(text[1]))
-        return false;
     const Unit last = LastMark(text);
-    if (last == kNoUnit)
-        return false;
     std::string_view next = joined.substr(text.size());
     while (!next.empty() && IsBlank(next.front()))
         next.remove_prefix(1);
