@@ -70,7 +70,7 @@ enum Where : unsigned {
     kEverywhere = kRequests | kAdif,
 };
 
-struct OptionSpec {
+struct OptionRow {
     char letter;           // -x, or 0
     std::string_view name; // --name, or empty
     bool takesValue;
@@ -79,7 +79,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {'h', "help", false, kEverywhere, [](Options &o, std::string_view, std::string_view) { o.action = Action::Help; }},
     {'v', "version", false, kEverywhere, [](Options &o, std::string_view, std::string_view) { o.action = Action::Version; }},
     {'p', "", true, kEncode, [](Options &o, std::string_view v, std::string_view n) { o.length = static_cast<std::size_t>(Choose<int>(v, n, kLengths)); }},
@@ -155,9 +155,9 @@ private:
     // -h, --help, -v or --version in place of a command.
     bool Global()
     {
-        for (const OptionSpec &spec : std::span(kOptions).first(2)) {
-            if (current_ == std::string("-") + spec.letter || current_ == "--" + std::string(spec.name))
-                spec.apply(options_, {}, current_);
+        for (const OptionRow &row : std::span(kOptions).first(2)) {
+            if (current_ == std::string("-") + row.letter || current_ == "--" + std::string(row.name))
+                row.apply(options_, {}, current_);
         }
         return options_.action != Action::Run;
     }
@@ -187,34 +187,34 @@ private:
         const std::size_t equals = isLong ? current_.find('=') : std::string_view::npos;
         const std::string_view name = isLong ? current_.substr(2, equals - 2) : current_.substr(1, 1);
         const std::string_view shown = isLong ? current_.substr(0, equals) : current_.substr(0, 2);
-        const OptionSpec *spec = Find(name, isLong);
-        if (spec == nullptr)
+        const OptionRow *row = Find(name, isLong);
+        if (row == nullptr)
             throw geo::UsageError(Message::UnknownOption(shown));
         const unsigned where = WhereOf(options_);
-        if ((spec->where & where & ~unsigned{kBatchOnly}) == 0 || ((spec->where & kBatchOnly) > (where & kBatchOnly)))
+        if ((row->where & where & ~unsigned{kBatchOnly}) == 0 || ((row->where & kBatchOnly) > (where & kBatchOnly)))
             throw geo::UsageError(Message::OptionNotHere(shown, CommandName()));
         std::string_view value;
         if (isLong && equals != std::string_view::npos) {
-            if (!spec->takesValue)
+            if (!row->takesValue)
                 throw geo::UsageError(Message::TakesNoValue(shown));
             value = current_.substr(equals + 1);
         } else if (!isLong && current_.size() > 2) {
-            if (!spec->takesValue)
+            if (!row->takesValue)
                 throw geo::UsageError(Message::UnknownOption(current_));
             value = current_.substr(2);
-        } else if (spec->takesValue && !Next()) {
+        } else if (row->takesValue && !Next()) {
             throw geo::UsageError(Message::MissingValue(shown));
-        } else if (spec->takesValue) {
+        } else if (row->takesValue) {
             value = current_;
         }
-        spec->apply(options_, value, shown);
+        row->apply(options_, value, shown);
     }
 
-    static const OptionSpec *Find(std::string_view name, bool isLong)
+    static const OptionRow *Find(std::string_view name, bool isLong)
     {
-        for (const OptionSpec &spec : kOptions) {
-            if (isLong ? (!name.empty() && spec.name == name) : (spec.letter != 0 && spec.letter == name.front()))
-                return &spec;
+        for (const OptionRow &row : kOptions) {
+            if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front()))
+                return &row;
         }
         return nullptr;
     }
