@@ -5,7 +5,7 @@
 
 #include "adif/AdifLocation.h"
 #include "adif/AdifStyle.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "adif/AdifLocation.h"
 
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 
 namespace adif {

@@ -101,27 +101,35 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
 
 void WriteSummary(const AdifSummary &summary, std::ostream &errors)
 {
-    const auto line = [&](const char *label, std::uint64_t count) {
-        errors << geo::Message::Translated(label, {std::to_string(count)}) << '\n';
-    };
-    const auto reason = [&](const char *label, AdifOutcome outcome) {
+    using geo::Message::Translated;
+    const auto count = [&](AdifOutcome outcome) { return std::to_string(summary.Count(outcome)); };
+    // A reason's line only where it has records; each text a literal, as
+    // the catalogue's extraction finds it.
+    const auto reason = [&](AdifOutcome outcome, const std::string &text) {
         if (summary.Count(outcome) > 0) {
-            line(label, summary.Count(outcome));
+            errors << text << '\n';
         }
     };
     const auto filled = summary.Count(AdifOutcome::Filled) + summary.Count(AdifOutcome::FilledWithoutBearing);
-    line("records read: %s", summary.records);
-    line("filled: %s", filled);
-    reason("  of them DISTANCE only, no bearing between identical or antipodal positions: %s",
-           AdifOutcome::FilledWithoutBearing);
-    line("left alone: %s", summary.records - filled);
-    reason("  DISTANCE and ANT_AZ already there: %s", AdifOutcome::AlreadyFilled);
-    reason("  ANT_AZ missing, no bearing between identical or antipodal positions: %s", AdifOutcome::NoBearing);
-    reason("  no position of the contacted station: %s", AdifOutcome::NoContactPosition);
-    reason("  no position of the logging station (see --home): %s", AdifOutcome::NoOwnPosition);
-    reason("  ANT_PATH grey line or other: %s", AdifOutcome::OtherPath);
-    reason("  no long path between identical or antipodal positions: %s", AdifOutcome::NoLongPath);
-    reason("  unreadable, copied unchanged: %s", AdifOutcome::Unreadable);
+    errors << Translated("records read: %s", {std::to_string(summary.records)}) << '\n';
+    errors << Translated("filled: %s", {std::to_string(filled)}) << '\n';
+    reason(AdifOutcome::FilledWithoutBearing,
+           Translated("  of them DISTANCE only, no bearing between identical or antipodal positions: %s",
+                      {count(AdifOutcome::FilledWithoutBearing)}));
+    errors << Translated("left alone: %s", {std::to_string(summary.records - filled)}) << '\n';
+    reason(AdifOutcome::AlreadyFilled,
+           Translated("  DISTANCE and ANT_AZ already there: %s", {count(AdifOutcome::AlreadyFilled)}));
+    reason(AdifOutcome::NoBearing,
+           Translated("  ANT_AZ missing, no bearing between identical or antipodal positions: %s",
+                      {count(AdifOutcome::NoBearing)}));
+    reason(AdifOutcome::NoContactPosition,
+           Translated("  no position of the contacted station: %s", {count(AdifOutcome::NoContactPosition)}));
+    reason(AdifOutcome::NoOwnPosition,
+           Translated("  no position of the logging station (see --home): %s", {count(AdifOutcome::NoOwnPosition)}));
+    reason(AdifOutcome::OtherPath, Translated("  ANT_PATH grey line or other: %s", {count(AdifOutcome::OtherPath)}));
+    reason(AdifOutcome::NoLongPath,
+           Translated("  no long path between identical or antipodal positions: %s", {count(AdifOutcome::NoLongPath)}));
+    reason(AdifOutcome::Unreadable, Translated("  unreadable, copied unchanged: %s", {count(AdifOutcome::Unreadable)}));
 }
 
 } // namespace adif

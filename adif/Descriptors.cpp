@@ -4,58 +4,23 @@
 #include "adif/Descriptors.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 namespace adif {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string &name)
-{
-    throw std::system_error(errno, std::generic_category(), name);
-}
+constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
 } // namespace
 
-DescriptorInput::DescriptorInput(const std::string &path)
-    : name_(path), descriptor_(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC))
-{
-    if (descriptor_ < 0) {
-        Fail(name_);
-    }
-}
-
-DescriptorInput::~DescriptorInput()
-{
-    if (descriptor_ != STDIN_FILENO) {
-        close(descriptor_);
-    }
-}
-
-DescriptorInput::int_type DescriptorInput::underflow()
-{
-    for (;;) {
-        const auto got = read(descriptor_, buffer_.data(), buffer_.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            Fail(name_);
-        }
-        if (got == 0) {
-            return traits_type::eof();
-        }
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-        return traits_type::to_int_type(buffer_[0]);
-    }
-}
-
-DescriptorOutput::DescriptorOutput(int descriptor, std::string name) : descriptor_(descriptor), name_(std::move(name))
+DescriptorOutput::DescriptorOutput(int descriptor, std::string name)
+    : descriptor_(descriptor), name_(std::move(name)), buffer_(kBlock)
 {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
@@ -69,7 +34,8 @@ void DescriptorOutput::Flush()
             continue;
         }
         if (written <= 0) {
-            Fail(name_);
+            setp(buffer_.data(), buffer_.data() + buffer_.size());
+            Fail<WriteFailure>(name_);
         }
         from += written;
     }
@@ -105,6 +71,69 @@ int DescriptorOutput::sync()
 {
     Flush();
     return 0;
+}
+
+DescriptorInput::DescriptorInput(const std::string &path)
+    : name_(path), descriptor_(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC))
+{
+    if (descriptor_ < 0) {
+        Fail<ReadFailure>(name_);
+    }
+}
+
+DescriptorInput::~DescriptorInput()
+{
+    if (descriptor_ != STDIN_FILENO) {
+        close(descriptor_);
+    }
+}
+
+bool DescriptorInput::Waiting() const
+{
+    pollfd ready{.fd = descriptor_, .events = POLLIN, .revents = 0};
+    return poll(&ready, 1, 0) != 0; // an error too: read tells it
+}
+
+std::size_t DescriptorInput::Read(std::span<char> into)
+{
+    if (answers_ != nullptr && !Waiting()) {
+        answers_->Flush();
+    }
+    for (;;) {
+        const auto got = read(descriptor_, into.data(), into.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Fail<ReadFailure>(name_);
+        }
+        return static_cast<std::size_t>(got);
+    }
+}
+
+DescriptorInput::int_type DescriptorInput::underflow()
+{
+    buffer_.resize(kBlock);
+    const std::size_t got = Read(buffer_);
+    if (got == 0) {
+        return traits_type::eof();
+    }
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    return traits_type::to_int_type(buffer_[0]);
+}
+
+void WriteMessage(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        const auto written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 } // namespace adif

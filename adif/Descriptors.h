@@ -3,32 +3,38 @@
 
 #pragma once
 
-#include <array>
+#include <cerrno>
 #include <cstddef>
+#include <span>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
-// Stream buffers straight on file descriptors, for whole files read and
-// written in large blocks. Failures are std::system_error with the name.
+// The one way locator-cli reads and writes: stream buffers straight on file
+// descriptors, for batches and logs alike. Input takes what read(2) has,
+// so a line typed or sent by a waiting program is there at once; output
+// goes out in large blocks, and before input waits for more, the output
+// tied to it is flushed, so that whoever waits for an answer gets it.
+// Failures are ReadFailure or WriteFailure with the name.
 
 namespace adif {
 
-class DescriptorInput : public std::streambuf {
-public:
-    // "-" is standard input.
-    explicit DescriptorInput(const std::string &path);
-    ~DescriptorInput() override;
-    DescriptorInput(const DescriptorInput &) = delete;
-    DescriptorInput &operator=(const DescriptorInput &) = delete;
-
-protected:
-    int_type underflow() override;
-
-private:
-    std::string name_;
-    int descriptor_;
-    std::array<char, std::size_t{64} * 1024> buffer_{};
+struct ReadFailure : std::system_error {
+    using std::system_error::system_error;
 };
+
+struct WriteFailure : std::system_error {
+    using std::system_error::system_error;
+};
+
+// The failure of the system call just made (errno), on what name names.
+template <typename Failure>
+[[noreturn]] void Fail(const std::string &name)
+{
+    throw Failure(errno, std::generic_category(), name);
+}
 
 class DescriptorOutput : public std::streambuf {
 public:
@@ -45,7 +51,41 @@ protected:
 private:
     int descriptor_;
     std::string name_;
-    std::array<char, std::size_t{64} * 1024> buffer_{};
+    std::vector<char> buffer_;
 };
+
+class DescriptorInput : public std::streambuf {
+public:
+    // "-" is standard input.
+    explicit DescriptorInput(const std::string &path);
+    ~DescriptorInput() override;
+    DescriptorInput(const DescriptorInput &) = delete;
+    DescriptorInput &operator=(const DescriptorInput &) = delete;
+
+    // The output that answers this input: flushed whenever no more input is
+    // waiting to be read.
+    void Tie(DescriptorOutput &answers) { answers_ = &answers; }
+
+    // What is there, up to into.size() bytes, waiting only when nothing is;
+    // 0 at the end.
+    std::size_t Read(std::span<char> into);
+
+    const std::string &Name() const { return name_; }
+
+protected:
+    int_type underflow() override;
+
+private:
+    bool Waiting() const;
+
+    std::string name_;
+    int descriptor_;
+    DescriptorOutput *answers_ = nullptr;
+    std::vector<char> buffer_;
+};
+
+// Writes to a descriptor without buffer, for messages: whatever cannot be
+// written is lost, as there is no one left to tell.
+void WriteMessage(int descriptor, std::string_view text);
 
 } // namespace adif

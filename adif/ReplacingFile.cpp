@@ -19,11 +19,6 @@ namespace adif {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string &path)
-{
-    throw std::system_error(errno, std::generic_category(), path);
-}
-
 std::string FolderOf(const std::string &path)
 {
     const auto slash = path.rfind('/');
@@ -82,7 +77,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
     pattern.push_back('\0');
     descriptor_ = mkstemp(pattern.data());
     if (descriptor_ < 0) {
-        Fail(path_);
+        Fail<WriteFailure>(path_);
     }
     temporary_ = pattern.data();
     RemoveOnSignals(temporary_);
@@ -94,7 +89,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
         close(descriptor_);
         unlink(temporary_.c_str());
         errno = error;
-        Fail(temporary_);
+        Fail<WriteFailure>(temporary_);
     }
     output_.emplace(descriptor_, temporary_);
 }
@@ -112,7 +107,7 @@ void ReplacingFile::Commit()
 {
     output_->Flush();
     if (fsync(descriptor_) != 0) {
-        Fail(temporary_);
+        Fail<WriteFailure>(temporary_);
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
@@ -121,7 +116,7 @@ void ReplacingFile::Commit()
         const int error = errno;
         unlink(temporary_.c_str());
         errno = error;
-        Fail(path_);
+        Fail<WriteFailure>(path_);
     }
     // The new name on disk too; a folder that cannot be synced loses nothing written.
     const int folder = open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY);

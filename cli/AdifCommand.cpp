@@ -6,33 +6,22 @@
 #include "adif/AdifLog.h"
 #include "adif/Descriptors.h"
 #include "adif/ReplacingFile.h"
-#include "cli/Batch.h"
 #include "cli/Fields.h"
 #include "cli/Messages.h"
-#include "cli/Options.h"
+#include "cli/Report.h"
+#include "geo/Errors.h"
 #include "geo/Geodesics.h"
-#include "geo/InputError.h"
 #include "geo/LocatorCells.h"
 #include "geo/PositionReader.h"
 
 #include <unistd.h>
 
 #include <iostream>
-#include <optional>
 #include <string>
-#include <system_error>
-#include <vector>
 
 namespace cli {
 
 namespace {
-
-struct AdifOptions {
-    adif::AdifFillOptions fill;
-    bool help = false;
-    std::string input = "-";
-    std::string output = "-";
-};
 
 geo::Position ReadHome(std::string_view text)
 {
@@ -45,56 +34,14 @@ geo::Position ReadHome(std::string_view text)
         }
         return point.position;
     } catch (const geo::InputError &error) {
-        throw UsageError(Message::BadValue(text, "--home") + ": " + error.what());
+        throw geo::UsageError(Message::NoPoint("--home", text, error.what()));
     }
 }
 
-AdifOptions ParseAdif(std::span<char *const> arguments)
-{
-    AdifOptions options;
-    std::vector<std::string_view> files;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
-            files.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--overwrite") {
-            options.fill.overwrite = true;
-        } else if (argument == "--home") {
-            if (++i == arguments.size()) {
-                throw UsageError(Message::MissingValue(argument));
-            }
-            options.fill.home = ReadHome(arguments[i]);
-        } else if (argument.starts_with("--home=")) {
-            options.fill.home = ReadHome(argument.substr(7));
-        } else {
-            throw UsageError(Message::UnknownOption(argument));
-        }
-    }
-    if (files.size() > 2) {
-        throw UsageError(Message::ExtraField(files[2]));
-    }
-    if (!files.empty()) {
-        options.input = files[0];
-    }
-    if (files.size() == 2) {
-        options.output = files[1];
-    }
-    if (options.input != "-" && options.output != "-" && adif::SameFile(options.input, options.output)) {
-        throw UsageError(geo::Message::Translated("%s and %s are the same file; write to another one",
-                                                  {options.input, options.output}));
-    }
-    return options;
-}
-
-int Finish(const adif::AdifSummary &summary)
+geo::ExitStatus Finish(const adif::AdifSummary &summary)
 {
     adif::WriteSummary(summary, std::cerr);
-    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? kInputRefused : kAllGood;
+    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? geo::kFailure : geo::kAllGood;
 }
 
 } // namespace
@@ -112,29 +59,37 @@ adif::AdifGeometry Wgs84Geometry()
     return geometry;
 }
 
-int RunAdif(std::span<char *const> arguments)
+geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
 {
-    const auto options = ParseAdif(arguments);
-    if (options.help) {
-        std::cout << Message::Help();
-        return std::cout.flush() ? kAllGood : kInputRefused;
+    adif::AdifFillOptions fill;
+    fill.overwrite = options.overwrite;
+    if (options.home) {
+        fill.home = ReadHome(*options.home);
+    }
+    const std::string input(options.arguments.empty() ? "-" : options.arguments[0]);
+    const std::string output(options.arguments.size() < 2 ? "-" : options.arguments[1]);
+    if (input != "-" && output != "-" && adif::SameFile(input, output)) {
+        throw geo::UsageError(
+            geo::Message::Translated("%s and %s are the same file; write to another one", {input, output}));
     }
     const auto geometry = Wgs84Geometry();
     try {
-        adif::DescriptorInput input(options.input);
-        if (options.output == "-") {
-            adif::DescriptorOutput output(STDOUT_FILENO, geo::Message::Translated("standard output"));
-            const auto summary = adif::FillLog(input, output, options.fill, geometry, std::cerr);
-            output.Flush();
+        adif::DescriptorInput log(input);
+        if (output == "-") {
+            log.Tie(out);
+            const auto summary = adif::FillLog(log, out, fill, geometry, std::cerr);
+            out.Flush(); // a log not written whole gets no summary
             return Finish(summary);
         }
-        adif::ReplacingFile output(options.output);
-        const auto summary = adif::FillLog(input, output.Buffer(), options.fill, geometry, std::cerr);
-        output.Commit();
+        adif::ReplacingFile file(output);
+        const auto summary = adif::FillLog(log, file.Buffer(), fill, geometry, std::cerr);
+        file.Commit();
         return Finish(summary);
+    } catch (const adif::WriteFailure &) {
+        throw; // told once, where every command's failed write is
     } catch (const std::runtime_error &error) {
-        std::cerr << "locator-cli adif: " << error.what() << '\n';
-        return kInputRefused;
+        Report(error.what());
+        return geo::kFailure;
     }
 }
 

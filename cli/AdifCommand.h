@@ -4,17 +4,18 @@
 #pragma once
 
 #include "adif/AdifFill.h"
-
-#include <span>
+#include "adif/Descriptors.h"
+#include "cli/Options.h"
+#include "geo/Errors.h"
 
 namespace cli {
 
 // The WGS84 geodesics and the locator and position readers of the program.
 adif::AdifGeometry Wgs84Geometry();
 
-// locator-cli adif [--home LOC] [--overwrite] [IN [OUT]]: the arguments
-// after "adif". Exit status 0, 1 when a record was unreadable or a file
-// failed, UsageError for a bad command line.
-int RunAdif(std::span<char *const> arguments);
+// locator-cli adif [--home POINT] [--overwrite] [IN [OUT]], OUT "-" or
+// left out for `out`. Exit status 0, 1 when a record was unreadable or a
+// file failed; UsageError for a bad home or IN and OUT the same file.
+geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out);
 
 } // namespace cli

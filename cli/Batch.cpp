@@ -7,27 +7,16 @@
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
+#include "cli/Report.h"
 #include "cli/Requests.h"
-#include "geo/InputError.h"
 #include "runtime/Errors.h"
 
-#include <cerrno>
-#include <cstring>
+#include <optional>
 #include <string>
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view kProgram = "locator-cli: ";
-
-void Report(std::FILE *errors, std::string_view message)
-{
-    std::string line(kProgram);
-    line += message;
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), errors);
-}
 
 // The answer, or the message of a request that has none.
 std::optional<std::string> Answer(const Requests &requests, const Fields &fields, Output &out)
@@ -37,6 +26,8 @@ std::optional<std::string> Answer(const Requests &requests, const Fields &fields
             throw geo::InputError(Message::EmptyLine());
         requests.Answer(fields.View(), out);
         return std::nullopt;
+    } catch (const FieldCountError &) {
+        throw;
     } catch (const geo::InputError &error) {
         return error.what();
     } catch (const rt::Error &error) {
@@ -45,61 +36,123 @@ std::optional<std::string> Answer(const Requests &requests, const Fields &fields
     }
 }
 
-ExitStatus Finish(Output &out, std::FILE *errors, ExitStatus status)
+// The answer, or the message, of one line as the input format splits it.
+std::optional<std::string> AnswerLine(const Options &options, const Requests &requests, std::string_view line,
+                                      Output &out)
 {
-    if (!out.Flush()) {
-        Report(errors, Message::WriteFailed(std::strerror(errno)));
-        return kInputRefused;
+    Fields fields;
+    try {
+        if (options.input == InputFormat::Csv)
+            fields.AddCsv(line);
+        else
+            fields.Add(line);
+    } catch (const geo::InputError &error) {
+        return error.what();
     }
-    return status;
+    try {
+        return Answer(requests, fields, out);
+    } catch (const FieldCountError &error) {
+        return error.what();
+    }
 }
+
+class Batch {
+public:
+    Batch(const Options &options, adif::DescriptorOutput &out)
+        : options_(options), requests_(options), output_(out, options.format, requests_.FieldNames(), options.digits),
+          answers_(out)
+    {
+    }
+
+    geo::ExitStatus Run()
+    {
+        if (options_.header)
+            output_.Header();
+        if (options_.arguments.empty())
+            File("-", std::nullopt);
+        for (const std::string_view name : options_.arguments) {
+            if (stopped_)
+                break;
+            File(std::string(name), name == "-" ? Message::StandardInput() : std::string(name));
+        }
+        return status_;
+    }
+
+private:
+    // shown: how messages name the file, or nothing where standard input
+    // is the only one, unnamed on the command line.
+    void File(const std::string &name, const std::optional<std::string> &shown)
+    {
+        try {
+            adif::DescriptorInput input(name);
+            input.Tie(answers_);
+            Lines(input, shown);
+        } catch (const adif::ReadFailure &error) {
+            Report(error.what());
+            status_ = geo::kFailure;
+        }
+    }
+
+    void Lines(adif::DescriptorInput &input, const std::optional<std::string> &shown)
+    {
+        LineReader reader(input);
+        std::string_view line;
+        const bool skipHeader = options_.header && options_.input == InputFormat::Csv;
+        for (std::size_t number = 1;; ++number) {
+            const LineReader::Result result = reader.Next(line);
+            if (result == LineReader::Result::End)
+                return;
+            if (number == 1 && skipHeader)
+                continue;
+            const std::optional<std::string> failure = result == LineReader::Result::TooLong
+                                                           ? Message::LineTooLong(LineReader::kLongestLine)
+                                                           : AnswerLine(options_, requests_, line, output_);
+            if (!failure)
+                continue;
+            output_.Error(*failure);
+            Report(shown ? Message::InFileOnLine(*shown, number, *failure) : Message::OnLine(number, *failure));
+            status_ = geo::kFailure;
+            if (options_.strict) {
+                stopped_ = true;
+                return;
+            }
+        }
+    }
+
+    const Options &options_;
+    const Requests requests_;
+    Output output_;
+    adif::DescriptorOutput &answers_;
+    geo::ExitStatus status_ = geo::kAllGood;
+    bool stopped_ = false;
+};
 
 } // namespace
 
-ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors)
+geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out)
 {
     const Requests requests(options);
     Output output(out, options.format, requests.FieldNames(), options.digits);
     if (options.header)
         output.Header();
-    Fields fields;
-    for (const std::string_view argument : options.arguments)
-        fields.Add(argument);
-    const std::optional<std::string> failure = Answer(requests, fields, output);
-    if (failure)
-        Report(errors, *failure);
-    return Finish(output, errors, failure ? kInputRefused : kAllGood);
+    std::string request;
+    for (const std::string_view argument : options.arguments) {
+        request += argument;
+        request += ' ';
+    }
+    try {
+        const std::optional<std::string> failure = Answer(requests, Fields(request), output);
+        if (failure)
+            Report(*failure);
+        return failure ? geo::kFailure : geo::kAllGood;
+    } catch (const FieldCountError &error) {
+        throw geo::UsageError(error.what());
+    }
 }
 
-ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::FILE *errors)
+geo::ExitStatus RunBatch(const Options &options, adif::DescriptorOutput &out)
 {
-    const Requests requests(options);
-    Output output(out, options.format, requests.FieldNames(), options.digits);
-    if (options.header)
-        output.Header();
-    LineReader reader(in);
-    ExitStatus status = kAllGood;
-    std::string_view line;
-    for (std::size_t number = 1;; ++number) {
-        const LineReader::Result result = reader.Next(line);
-        if (result == LineReader::Result::End)
-            break;
-        if (result == LineReader::Result::Failed) {
-            Report(errors, Message::ReadFailed(std::strerror(errno)));
-            return Finish(output, errors, kInputRefused);
-        }
-        const std::optional<std::string> failure = result == LineReader::Result::TooLong
-                                                       ? Message::LineTooLong(LineReader::kLongestLine)
-                                                       : Answer(requests, Fields(line), output);
-        if (!failure)
-            continue;
-        output.Error(*failure);
-        Report(errors, Message::OnLine(number, *failure));
-        status = kInputRefused;
-        if (options.strict)
-            break;
-    }
-    return Finish(output, errors, status);
+    return Batch(options, out).Run();
 }
 
 } // namespace cli

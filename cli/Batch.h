@@ -3,20 +3,22 @@
 
 #pragma once
 
+#include "adif/Descriptors.h"
 #include "cli/Options.h"
-
-#include <cstdio>
+#include "geo/Errors.h"
 
 namespace cli {
 
-enum ExitStatus { kAllGood = 0, kInputRefused = 1, kUsage = 2 };
+// One request from the command line's arguments; UsageError when they are
+// too few or too many for it.
+geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out);
 
-// One request from the command line's arguments.
-ExitStatus RunSingle(const Options &options, std::FILE *out, std::FILE *errors);
-
-// One request a line from `in`, one record a line on `out` in the same
-// order; a refused line gets an error record and its message, with the
-// line number, on `errors`. --strict stops after the first.
-ExitStatus RunBatch(const Options &options, std::FILE *in, std::FILE *out, std::FILE *errors);
+// One request a line from each file of the command line in turn (standard
+// input without any, and for "-"), one record a line on `out` in the same
+// order, each written as soon as no further input waits. A refused line
+// gets an error record and its message, with the file and line, on
+// standard error; --strict stops after the first. A file that cannot be
+// read is reported and passed over. WriteFailure when `out` takes nothing.
+geo::ExitStatus RunBatch(const Options &options, adif::DescriptorOutput &out);
 
 } // namespace cli

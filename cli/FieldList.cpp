@@ -4,7 +4,7 @@
 #include "cli/FieldList.h"
 
 #include "cli/Messages.h"
-#include "cli/Options.h"
+#include "geo/Errors.h"
 
 #include <algorithm>
 #include <string>
@@ -36,10 +36,10 @@ std::vector<std::size_t> ChooseFields(std::string_view list, std::span<const std
         const std::string_view name = list.substr(begin, comma - begin);
         const auto found = std::find(offered.begin(), offered.end(), name);
         if (found == offered.end())
-            throw UsageError(Message::BadValue(list, kOption) + ": " + Message::UnknownField(name, Joined(offered)));
+            throw geo::UsageError(Message::NoneOf(kOption, name, Joined(offered)));
         const auto index = static_cast<std::size_t>(found - offered.begin());
         if (std::find(chosen.begin(), chosen.end(), index) != chosen.end())
-            throw UsageError(Message::BadValue(list, kOption) + ": " + Message::FieldTwice(name));
+            throw geo::UsageError(Message::NamedTwice(kOption, name));
         chosen.push_back(index);
         begin = comma + 1;
     }

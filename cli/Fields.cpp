@@ -3,6 +3,10 @@
 
 #include "cli/Fields.h"
 
+#include "cli/Messages.h"
+#include "geo/Dms.h"
+#include "geo/Errors.h"
+
 namespace cli {
 
 namespace {
@@ -12,7 +16,22 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
+
+void Fields::Push(std::string_view field)
+{
+    if (!field.empty() && count_ < items_.size())
+        items_[count_++] = field;
+}
 
 void Fields::Add(std::string_view text)
 {
@@ -23,9 +42,58 @@ void Fields::Add(std::string_view text)
         if (i == text.size())
             return;
         const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i]))
+        for (;;) {
+            while (i < text.size() && !IsBlank(text[i]))
+                ++i;
+            std::size_t next = i;
+            while (next < text.size() && IsBlank(text[next]))
+                ++next;
+            std::size_t nextEnd = next;
+            while (nextEnd < text.size() && !IsBlank(text[nextEnd]))
+                ++nextEnd;
+            if (next == text.size() ||
+                !geo::DmsGoesOn(text.substr(start, i - start), text.substr(start, nextEnd - start)))
+                break;
+            i = nextEnd;
+        }
+        Push(text.substr(start, i - start));
+    }
+}
+
+void Fields::AddCsv(std::string_view line)
+{
+    unquoted_.clear();
+    unquoted_.reserve(line.size()); // the fields point into it: it must not move
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t start = i;
+        while (i < line.size() && IsBlank(line[i]))
             ++i;
-        items_[count_++] = text.substr(start, i - start);
+        if (i < line.size() && line[i] == '"') {
+            const std::size_t from = unquoted_.size();
+            for (++i;; ++i) {
+                if (i == line.size())
+                    throw geo::InputError(Message::CsvQuoteOpen());
+                if (line[i] == '"' && (i + 1 == line.size() || line[i + 1] != '"'))
+                    break;
+                if (line[i] == '"')
+                    ++i;
+                unquoted_ += line[i];
+            }
+            ++i;
+            while (i < line.size() && IsBlank(line[i]))
+                ++i;
+            if (i < line.size() && line[i] != ',')
+                throw geo::InputError(Message::CsvAfterQuote());
+            Push(Trimmed(std::string_view(unquoted_).substr(from)));
+        } else {
+            while (i < line.size() && line[i] != ',')
+                ++i;
+            Push(Trimmed(line.substr(start, i - start)));
+        }
+        if (i == line.size())
+            return;
+        ++i; // the comma
     }
 }
 

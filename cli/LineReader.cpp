@@ -3,12 +3,22 @@
 
 #include "cli/LineReader.h"
 
-#include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace cli {
 
-LineReader::LineReader(std::FILE *stream) : stream_(stream), buffer_(2 * kLongestLine) {}
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Bytes without LF beyond which no line can be short enough, whatever
+// mark and CR it may still turn out to have.
+constexpr std::size_t kSurelyTooLong = LineReader::kLongestLine + kByteOrderMark.size() + 1;
+
+} // namespace
+
+LineReader::LineReader(adif::DescriptorInput &input) : input_(input), buffer_(2 * kLongestLine) {}
 
 // Moves what is left to the front and reads more behind it.
 bool LineReader::Fill()
@@ -18,19 +28,19 @@ bool LineReader::Fill()
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    const std::size_t read = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, stream_);
+    const std::size_t read = input_.Read(std::span(buffer_).subspan(end_));
     end_ += read;
-    if (read == 0) {
-        eof_ = true;
-        failed_ = std::ferror(stream_) != 0;
-    }
-    return read > 0;
+    eof_ = read == 0;
+    return !eof_;
 }
 
 LineReader::Result LineReader::Emit(std::size_t stop, std::size_t next, std::string_view &line)
 {
     line = {buffer_.data() + begin_, stop - begin_};
     begin_ = next;
+    if (first_ && line.starts_with(kByteOrderMark))
+        line.remove_prefix(kByteOrderMark.size());
+    first_ = false;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line.size() > kLongestLine ? Result::TooLong : Result::Line;
@@ -39,6 +49,7 @@ LineReader::Result LineReader::Emit(std::size_t stop, std::size_t next, std::str
 // Drops what is read of a long line and reports it once it ends.
 LineReader::Result LineReader::SkipLongLine()
 {
+    first_ = false;
     begin_ = end_ = 0;
     while (Fill()) {
         const void *newline = std::memchr(buffer_.data(), '\n', end_);
@@ -48,7 +59,7 @@ LineReader::Result LineReader::SkipLongLine()
         }
         end_ = 0;
     }
-    return failed_ ? Result::Failed : Result::TooLong;
+    return Result::TooLong;
 }
 
 LineReader::Result LineReader::Next(std::string_view &line)
@@ -61,13 +72,10 @@ LineReader::Result LineReader::Next(std::string_view &line)
             return Emit(stop, stop + 1, line);
         }
         scanned = end_ - begin_;
-        if (scanned > kLongestLine)
+        if (scanned > kSurelyTooLong)
             return SkipLongLine();
-        if (!Fill()) {
-            if (failed_)
-                return Result::Failed;
+        if (!Fill())
             return end_ == begin_ ? Result::End : Emit(end_, end_, line);
-        }
     }
 }
 

@@ -3,24 +3,28 @@
 
 #pragma once
 
+#include "adif/Descriptors.h"
+
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 namespace cli {
 
-// Lines of a stream in a buffer of fixed size, so that memory does not grow
-// with the input: a line longer than kLongestLine is reported as too long,
-// and its rest is skipped. A CR before the LF is dropped; a last line
-// without LF counts.
+// Lines of an input in a buffer of fixed size, so that memory does not grow
+// with the input: a line longer than kLongestLine bytes is reported as too
+// long, and its rest is skipped. A CR before the LF is dropped, and so is a
+// UTF-8 byte-order mark before the first line; neither counts toward the
+// limit. A last line without LF counts. Whatever the input has at hand is
+// taken as it comes, so that a line is there as soon as its LF is.
 class LineReader {
 public:
     static constexpr std::size_t kLongestLine = 1 << 16;
 
-    explicit LineReader(std::FILE *stream);
+    explicit LineReader(adif::DescriptorInput &input);
 
-    enum class Result { Line, TooLong, End, Failed };
+    enum class Result { Line, TooLong, End };
+    // Read failures are std::system_error, as the input throws them.
     Result Next(std::string_view &line);
 
 private:
@@ -28,12 +32,12 @@ private:
     Result Emit(std::size_t stop, std::size_t next, std::string_view &line);
     Result SkipLongLine();
 
-    std::FILE *stream_;
+    adif::DescriptorInput &input_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    bool first_ = true;
     bool eof_ = false;
-    bool failed_ = false;
 };
 
 } // namespace cli

@@ -28,6 +28,31 @@ std::string OnLine(std::size_t line, std::string_view message)
     return Translated("line %s: %s", {Digits(line), message});
 }
 
+std::string InFileOnLine(std::string_view file, std::size_t line, std::string_view message)
+{
+    return Translated("%s: line %s: %s", {file, Digits(line), message});
+}
+
+std::string StandardInput()
+{
+    return Translated("standard input");
+}
+
+std::string StandardOutput()
+{
+    return Translated("standard output");
+}
+
+std::string CsvQuoteOpen()
+{
+    return Translated("a quoted CSV field is not closed");
+}
+
+std::string CsvAfterQuote()
+{
+    return Translated("a quoted CSV field goes on after its closing quote");
+}
+
 std::string UnknownOption(std::string_view option)
 {
     return Translated("unknown option '%s'", {option});
@@ -38,19 +63,29 @@ std::string MissingValue(std::string_view option)
     return Translated("option '%s' needs a value", {option});
 }
 
-std::string BadValue(std::string_view value, std::string_view option)
+std::string NoPoint(std::string_view option, std::string_view value, std::string_view reason)
 {
-    return Translated("'%s' is not a valid value for %s", {value, option});
+    return Translated("%s: '%s' is no point: %s", {option, value, reason});
 }
 
-std::string UnknownField(std::string_view name, std::string_view offered)
+std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices)
 {
-    return Translated("there is no field '%s'; the fields are %s", {name, offered});
+    return Translated("%s: '%s' is none of %s", {option, value, choices});
 }
 
-std::string FieldTwice(std::string_view name)
+std::string NamedTwice(std::string_view option, std::string_view value)
 {
-    return Translated("field '%s' is named twice", {name});
+    return Translated("%s: '%s' is named twice", {option, value});
+}
+
+std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most)
+{
+    return Translated("%s: '%s' is no whole number from %s to %s", {option, value, Digits(least), Digits(most)});
+}
+
+std::string TakesNoValue(std::string_view option)
+{
+    return Translated("option '%s' takes no value", {option});
 }
 
 std::string OptionNotHere(std::string_view option, std::string_view command)
@@ -73,29 +108,22 @@ std::string TryHelp()
     return Translated("Try 'locator-cli --help' for more information.");
 }
 
-std::string ReadFailed(std::string_view reason)
-{
-    return Translated("cannot read standard input: %s", {reason});
-}
-
-std::string WriteFailed(std::string_view reason)
-{
-    return Translated("cannot write standard output: %s", {reason});
-}
-
 std::string Help()
 {
     return Translated("Usage: locator-cli encode [-p 2|4|6|8|10|12] [--exact] POSITION\n"
                       "       locator-cli decode [--point sw|centre] [--dm] LOCATOR\n"
                       "       locator-cli dist [--model wgs84|window|iaru] [-f LIST] FROM TO\n"
-                      "       locator-cli batch encode|decode|dist [--from POINT] [--strict] [OPTION]...\n"
+                      "       locator-cli batch encode|decode|dist [--from POINT] [--strict] [-i tsv|csv] [OPTION]...\n"
+                      "                   [FILE]...\n"
                       "Convert between positions and Maidenhead locators, and tell distances and bearings.\n"
                       "\n"
-                      "A POSITION is a longitude and a latitude: decimal degrees (12.5) or\n"
-                      "degrees:minutes[:seconds] (12:30), each optionally with a hemisphere letter\n"
-                      "N, S, E or W that fixes its axis and sign (51:18N 12:30E). Without letters the\n"
-                      "longitude comes first. FROM and TO are each a locator or a position.\n"
-                      "batch reads one request a line from standard input and writes one line each.\n"
+                      "A POSITION is a longitude and a latitude: decimal degrees (12.5),\n"
+                      "degrees:minutes[:seconds] (12:30) or with unit marks (52d31'15\"N, 13d24m),\n"
+                      "each optionally with a hemisphere letter N, S, E or W that fixes its axis and\n"
+                      "sign (51:18N 12:30E). Without letters the longitude comes first. FROM and TO\n"
+                      "are each a locator or a position.\n"
+                      "batch reads one request a line from each FILE (standard input without one, or\n"
+                      "for -) and writes one line each, as soon as the line is complete.\n"
                       "\n"
                       "  -p N               locator length (default 6, the window's locator)\n"
                       "      --exact        the cell holding the exact position, no rounding\n"
@@ -106,14 +134,18 @@ std::string Help()
                       "      --from POINT   batch dist: every line's FROM\n"
                       "      --lat-first    positions without letters give the latitude first\n"
                       "      --comma        a comma is the decimal separator\n"
+                      "  -i FORMAT          batch: tsv (default, fields split at blanks) or csv\n"
                       "  -o FORMAT          tsv (default), csv or jsonl\n"
-                      "  -H                 write a header line\n"
-                      "      --precision N  N digits after the point instead of the shortest exact form\n"
+                      "  -H                 write a header line; with -i csv, skip the input's first line\n"
+                      "      --precision N  N digits (0 to 17) after the point instead of the shortest\n"
+                      "                     exact form\n"
                       "      --strict       batch: stop at the first bad line\n"
-                      "      --help         show this help and exit\n"
-                      "      --version      show the version and exit\n"
+                      "  -h, --help         show this help and exit\n"
+                      "  -v, --version      show the version and exit\n"
                       "\n"
-                      "Exit status: 0 if all went well, 1 if some input was refused, 2 for usage errors.\n") +
+                      "Every record ends in the field error, empty in an answer.\n"
+                      "Exit status: 0 if all went well, 1 if some input was refused or a file could\n"
+                      "not be read or written, 2 for usage errors.\n") +
            Translated("\n"
                       "Usage: locator-cli adif [--home POINT] [--overwrite] [IN [OUT]]\n"
                       "Fill in DISTANCE (km) and ANT_AZ (degrees) of an ADIF log's contacts from the\n"

@@ -4,8 +4,10 @@
 #include "cli/Options.h"
 
 #include "cli/Messages.h"
+#include "geo/Errors.h"
 
 #include <charconv>
+#include <string>
 
 namespace cli {
 
@@ -19,16 +21,20 @@ struct Choice {
 template <typename Value, std::size_t N>
 Value Choose(std::string_view value, std::string_view option, const Choice (&choices)[N])
 {
+    std::string names;
     for (const Choice &choice : choices) {
         if (choice.name == value)
             return static_cast<Value>(choice.value);
+        names += names.empty() ? "" : ", ";
+        names += choice.name;
     }
-    throw UsageError(Message::BadValue(value, option));
+    throw geo::UsageError(Message::NoneOf(option, value, names));
 }
 
 constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
                                 {"decode", static_cast<int>(Command::Decode)},
                                 {"dist", static_cast<int>(Command::Dist)}};
+constexpr std::string_view kAdifCommand = "adif";
 constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}, {"12", 12}};
 constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
                                {"centre", static_cast<int>(Corner::Centre)},
@@ -36,11 +42,64 @@ constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
 constexpr Choice kModels[] = {{"wgs84", static_cast<int>(Model::Wgs84)},
                               {"window", static_cast<int>(Model::Window)},
                               {"iaru", static_cast<int>(Model::Iaru)}};
+constexpr Choice kInputs[] = {{"tsv", static_cast<int>(InputFormat::Tsv)}, {"csv", static_cast<int>(InputFormat::Csv)}};
 constexpr Choice kFormats[] = {{"tsv", static_cast<int>(Format::Tsv)},
                                {"csv", static_cast<int>(Format::Csv)},
                                {"jsonl", static_cast<int>(Format::Jsonl)}};
 
 constexpr int kMostDigits = 17;
+
+int Digits(std::string_view value, std::string_view option)
+{
+    int digits = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
+    if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
+        throw geo::UsageError(Message::NotFromTo(option, value, 0, kMostDigits));
+    return digits;
+}
+
+// Where an option applies: a set of these.
+enum Where : unsigned {
+    kEncode = 1U << 0U,
+    kDecode = 1U << 1U,
+    kDist = 1U << 2U,
+    kAdif = 1U << 3U,
+    kBatchOnly = 1U << 4U, // and only in a batch
+    kRequests = kEncode | kDecode | kDist,
+    kPositions = kEncode | kDist,
+    kEverywhere = kRequests | kAdif,
+};
+
+struct OptionSpec {
+    char letter;           // -x, or 0
+    std::string_view name; // --name, or empty
+    bool takesValue;
+    unsigned where;
+    void (*apply)(Options &options, std::string_view value, std::string_view option);
+};
+
+// clang-format off
+constexpr OptionSpec kOptions[] = {
+    {'h', "help", false, kEverywhere, [](Options &o, std::string_view, std::string_view) { o.action = Action::Help; }},
+    {'v', "version", false, kEverywhere, [](Options &o, std::string_view, std::string_view) { o.action = Action::Version; }},
+    {'p', "", true, kEncode, [](Options &o, std::string_view v, std::string_view n) { o.length = static_cast<std::size_t>(Choose<int>(v, n, kLengths)); }},
+    {0, "exact", false, kEncode, [](Options &o, std::string_view, std::string_view) { o.exact = true; }},
+    {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose<Corner>(v, n, kCorners); }},
+    {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
+    {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose<Model>(v, n, kModels); }},
+    {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
+    {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
+    {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},
+    {0, "comma", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.decimalSeparator = ','; }},
+    {'i', "", true, kRequests | kBatchOnly, [](Options &o, std::string_view v, std::string_view n) { o.input = Choose<InputFormat>(v, n, kInputs); }},
+    {'o', "", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.format = Choose<Format>(v, n, kFormats); }},
+    {'H', "", false, kRequests, [](Options &o, std::string_view, std::string_view) { o.header = true; }},
+    {0, "precision", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.digits = Digits(v, n); }},
+    {0, "strict", false, kRequests | kBatchOnly, [](Options &o, std::string_view, std::string_view) { o.strict = true; }},
+    {0, "home", true, kAdif, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
+    {0, "overwrite", false, kAdif, [](Options &o, std::string_view, std::string_view) { o.overwrite = true; }},
+};
+// clang-format on
 
 bool IsNegativeNumber(std::string_view argument)
 {
@@ -48,22 +107,12 @@ bool IsNegativeNumber(std::string_view argument)
            ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.' || argument[1] == ',');
 }
 
-// Which options belong to which command; the output options belong to all.
-bool Applies(std::string_view option, const Options &options)
+unsigned WhereOf(const Options &options)
 {
-    if (option == "-p" || option == "--exact")
-        return options.command == Command::Encode;
-    if (option == "--point" || option == "--dm")
-        return options.command == Command::Decode;
-    if (option == "--model" || option == "-f" || option == "--fields")
-        return options.command == Command::Dist;
-    if (option == "--from")
-        return options.command == Command::Dist && options.batch;
-    if (option == "--strict")
-        return options.batch;
-    if (option == "--lat-first" || option == "--comma")
-        return options.command != Command::Decode;
-    return true;
+    if (options.adif)
+        return kAdif;
+    constexpr unsigned kByCommand[] = {kEncode, kDecode, kDist};
+    return kByCommand[static_cast<std::size_t>(options.command)] | (options.batch ? kBatchOnly : 0U);
 }
 
 class Parser {
@@ -73,12 +122,16 @@ public:
     Options Parse()
     {
         if (!Next())
-            throw UsageError(Message::MissingCommand());
+            throw geo::UsageError(Message::MissingCommand());
         if (Global())
             return options_;
+        if (current_ == kAdifCommand) {
+            options_.adif = true;
+            return Rest();
+        }
         options_.batch = current_ == "batch";
         if (options_.batch && !Next())
-            throw UsageError(Message::MissingCommand());
+            throw geo::UsageError(Message::MissingCommand());
         if (Global())
             return options_;
         for (const Choice &choice : kCommands) {
@@ -87,7 +140,7 @@ public:
                 return Rest();
             }
         }
-        throw UsageError(Message::UnknownCommand(current_));
+        throw geo::UsageError(Message::UnknownCommand(current_));
     }
 
 private:
@@ -99,20 +152,13 @@ private:
         return true;
     }
 
-    std::string_view Value()
-    {
-        const std::string_view option = current_;
-        if (!Next())
-            throw UsageError(Message::MissingValue(option));
-        return current_;
-    }
-
+    // -h, --help, -v or --version in place of a command.
     bool Global()
     {
-        if (current_ == "--help")
-            options_.action = Action::Help;
-        else if (current_ == "--version")
-            options_.action = Action::Version;
+        for (const OptionSpec &spec : std::span(kOptions).first(2)) {
+            if (current_ == std::string("-") + spec.letter || current_ == "--" + std::string(spec.name))
+                spec.apply(options_, {}, current_);
+        }
         return options_.action != Action::Run;
     }
 
@@ -120,75 +166,63 @@ private:
     {
         bool optionsEnded = false;
         while (Next()) {
-            if (optionsEnded || current_.empty() || current_[0] != '-' || current_ == "-" ||
-                IsNegativeNumber(current_)) {
+            if (optionsEnded || current_.size() < 2 || current_[0] != '-' || IsNegativeNumber(current_)) {
                 options_.arguments.push_back(current_);
             } else if (current_ == "--") {
                 optionsEnded = true;
-            } else if (Global()) {
-                return options_;
             } else {
                 Option();
+                if (options_.action != Action::Run)
+                    return options_;
             }
         }
+        if (options_.adif && options_.arguments.size() > 2)
+            throw geo::UsageError(Message::ExtraField(options_.arguments[2]));
         return options_;
     }
 
     void Option()
     {
-        const std::string_view option = current_;
-        if (!Known(option))
-            throw UsageError(Message::UnknownOption(option));
-        if (!Applies(option, options_))
-            throw UsageError(Message::OptionNotHere(option, CommandName()));
-        if (option == "-p")
-            options_.length = static_cast<std::size_t>(Choose<int>(Value(), option, kLengths));
-        else if (option == "--exact")
-            options_.exact = true;
-        else if (option == "--point")
-            options_.point = Choose<Corner>(Value(), option, kCorners);
-        else if (option == "--dm")
-            options_.degreesMinutes = true;
-        else if (option == "--model")
-            options_.model = Choose<Model>(Value(), option, kModels);
-        else if (option == "--from")
-            options_.from = Value();
-        else if (option == "-f" || option == "--fields")
-            options_.fields = Value();
-        else if (option == "--lat-first")
-            options_.notation.latitudeFirst = true;
-        else if (option == "--comma")
-            options_.notation.decimalSeparator = ',';
-        else if (option == "-o")
-            options_.format = Choose<Format>(Value(), option, kFormats);
-        else if (option == "-H")
-            options_.header = true;
-        else if (option == "--precision")
-            options_.digits = Digits(Value(), option);
-        else
-            options_.strict = true;
-    }
-
-    static bool Known(std::string_view option)
-    {
-        for (const std::string_view known : {"-p", "--exact", "--point", "--dm", "--model", "--from", "-f", "--fields",
-                                             "--lat-first", "--comma", "-o", "-H", "--precision", "--strict"}) {
-            if (option == known)
-                return true;
+        const bool isLong = current_.starts_with("--");
+        const std::size_t equals = isLong ? current_.find('=') : std::string_view::npos;
+        const std::string_view name = isLong ? current_.substr(2, equals - 2) : current_.substr(1, 1);
+        const std::string_view shown = isLong ? current_.substr(0, equals) : current_.substr(0, 2);
+        const OptionSpec *spec = Find(name, isLong);
+        if (spec == nullptr)
+            throw geo::UsageError(Message::UnknownOption(shown));
+        const unsigned where = WhereOf(options_);
+        if ((spec->where & where & ~unsigned{kBatchOnly}) == 0 || ((spec->where & kBatchOnly) > (where & kBatchOnly)))
+            throw geo::UsageError(Message::OptionNotHere(shown, CommandName()));
+        std::string_view value;
+        if (isLong && equals != std::string_view::npos) {
+            if (!spec->takesValue)
+                throw geo::UsageError(Message::TakesNoValue(shown));
+            value = current_.substr(equals + 1);
+        } else if (!isLong && current_.size() > 2) {
+            if (!spec->takesValue)
+                throw geo::UsageError(Message::UnknownOption(current_));
+            value = current_.substr(2);
+        } else if (spec->takesValue && !Next()) {
+            throw geo::UsageError(Message::MissingValue(shown));
+        } else if (spec->takesValue) {
+            value = current_;
         }
-        return false;
+        spec->apply(options_, value, shown);
     }
 
-    static int Digits(std::string_view value, std::string_view option)
+    static const OptionSpec *Find(std::string_view name, bool isLong)
     {
-        int digits = -1;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
-        if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
-            throw UsageError(Message::BadValue(value, option));
-        return digits;
+        for (const OptionSpec &spec : kOptions) {
+            if (isLong ? (!name.empty() && spec.name == name) : (spec.letter != 0 && spec.letter == name.front()))
+                return &spec;
+        }
+        return nullptr;
     }
 
-    std::string_view CommandName() const { return kCommands[static_cast<int>(options_.command)].name; }
+    std::string_view CommandName() const
+    {
+        return options_.adif ? kAdifCommand : kCommands[static_cast<int>(options_.command)].name;
+    }
 
     std::span<char *const> arguments_;
     std::size_t index_ = 0;

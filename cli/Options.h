@@ -9,8 +9,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,35 +17,38 @@ namespace cli {
 enum class Command { Encode, Decode, Dist };
 enum class Corner { SouthWest, Centre };
 enum class Model { Wgs84, Window, Iaru };
+enum class InputFormat { Tsv, Csv };
 enum class Action { Run, Help, Version };
 
 struct Options {
     Action action = Action::Run;
     Command command = Command::Encode;
     bool batch = false;
+    bool adif = false;      // the log command in place of a request
     std::size_t length = 6; // encode -p
     bool exact = false;     // encode --exact (always beyond 6)
     Corner point = Corner::SouthWest;
     bool degreesMinutes = false; // decode --dm
     Model model = Model::Wgs84;
     geo::Notation notation;
+    InputFormat input = InputFormat::Tsv;
     Format format = Format::Tsv;
     bool header = false;
     std::optional<int> digits; // --precision
     bool strict = false;
     std::optional<std::string_view> from;
-    std::optional<std::string_view> fields;  // dist -f/--fields, as given
-    std::vector<std::string_view> arguments; // the request of a single command
+    std::optional<std::string_view> fields; // dist -f/--fields, as given
+    std::optional<std::string_view> home;   // adif --home
+    bool overwrite = false;                 // adif --overwrite
+    // The request of a single command, the files of a batch, adif's IN and OUT.
+    std::vector<std::string_view> arguments;
 };
 
-// A command line that cannot be run; exit status 2.
-class UsageError : public std::runtime_error {
-public:
-    explicit UsageError(const std::string &message) : std::runtime_error(message) {}
-};
-
-// Options may stand anywhere after the command; "--" ends them, and a
-// negative number ("-12.5") is an argument, not an option.
+// One grammar for every command: options may stand anywhere after it, as
+// --name value, --name=value, -n value or -nvalue; "--" ends them, and a
+// negative number ("-12.5") is an argument, not an option. -h/--help and
+// -v/--version win wherever they stand. UsageError for anything else that
+// does not fit, also for arguments too many for adif.
 Options ParseOptions(std::span<char *const> arguments);
 
 } // namespace cli

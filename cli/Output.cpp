@@ -13,19 +13,12 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kUndetermined = "undetermined";
-constexpr std::size_t kFlushAt = 1 << 16;
 
 } // namespace
 
-Output::Output(std::FILE *stream, Format format, std::span<const std::string_view> fields, std::optional<int> digits)
-    : stream_(stream), format_(format), fields_(fields), digits_(digits)
+Output::Output(std::streambuf &out, Format format, std::span<const std::string_view> fields, std::optional<int> digits)
+    : out_(out), format_(format), fields_(fields), digits_(digits)
 {
-    line_.reserve(2 * kFlushAt);
-}
-
-Output::~Output()
-{
-    Flush();
 }
 
 void Output::Header()
@@ -106,11 +99,13 @@ void Output::Text(std::string_view text)
 void Output::Number(double value)
 {
     BeginValue();
-    std::array<char, 400> digits; // to_chars writes what it returns; five numbers a line
+    // Room for any double in fixed form: a sign and 309 digits before the
+    // point, or 324 after it (the least subnormal), or 17 with --precision.
+    std::array<char, 400> digits; // to_chars fills what it returns
     if (value == 0)
         value = 0; // negative zero is written "0"
     const auto end = digits_ ? std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, *digits_)
-                             : std::to_chars(digits.begin(), digits.end(), value);
+                             : std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed);
     Raw({digits.data(), end.ptr});
 }
 
@@ -132,14 +127,15 @@ void Output::EndRecord()
 {
     if (format_ == Format::Jsonl)
         Raw(value_ == 0 ? "{}" : "}");
-    // RFC 4180 wants every line to hold the header's fields: an answer's
-    // error field is there, empty.
-    if (format_ == Format::Csv && value_ == fields_.size())
-        Raw(",");
+    // Every line holds the header's fields: an answer's error field is
+    // there, empty.
+    if (format_ != Format::Jsonl && value_ == fields_.size())
+        BeginValue();
     Raw(format_ == Format::Csv ? "\r\n" : "\n");
     value_ = 0;
-    if (line_.size() >= kFlushAt)
-        Flush();
+    // A stream that cannot take it throws (adif/Descriptors.h).
+    out_.sputn(line_.data(), static_cast<std::streamsize>(line_.size()));
+    line_.clear();
 }
 
 void Output::Error(std::string_view message)
@@ -154,14 +150,6 @@ void Output::Error(std::string_view message)
         Text(message);
     }
     EndRecord();
-}
-
-bool Output::Flush()
-{
-    const std::size_t written = std::fwrite(line_.data(), 1, line_.size(), stream_);
-    const bool complete = written == line_.size();
-    line_.clear();
-    return std::fflush(stream_) == 0 && complete;
 }
 
 } // namespace cli

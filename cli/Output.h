@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <span>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -14,12 +14,13 @@
 //   csv    RFC 4180: commas, fields with a comma, quote or line break quoted,
 //          quotes doubled, lines ended by CR LF
 //   jsonl  one JSON object a line, keys the field names
-// A refused request gives a record whose value fields are empty and whose
-// last field, `error`, holds the message (in JSON only the error key). A
+// Every record ends in the field `error`: empty in an answer, the message in
+// the record of a refused request, whose value fields are empty (in JSON an
+// answer has no error key, and a refusal only the error key). A
 // value that cannot be told (a bearing between identical points) is written
 // "undetermined", in JSON null. Numbers are written with a point in every
-// locale: the shortest text that reads back as the same double, or a fixed
-// number of digits after the point.
+// locale and never with an exponent: the shortest fixed-point text that
+// reads back as the same double, or a fixed number of digits after the point.
 
 namespace cli {
 
@@ -29,10 +30,8 @@ class Output {
 public:
     // fields: the names of the values of every record, in order; digits:
     // the fixed digits after the point, or nothing for the shortest form.
-    Output(std::FILE *stream, Format format, std::span<const std::string_view> fields, std::optional<int> digits);
-    ~Output();
-    Output(const Output &) = delete;
-    Output &operator=(const Output &) = delete;
+    // Each record goes to `out` whole, once it ends.
+    Output(std::streambuf &out, Format format, std::span<const std::string_view> fields, std::optional<int> digits);
 
     // The field names and `error`; nothing in JSON, whose records name their keys.
     void Header();
@@ -46,15 +45,12 @@ public:
 
     void Error(std::string_view message);
 
-    // false with errno set when the stream could not take everything.
-    bool Flush();
-
 private:
     void BeginValue();
     void Quoted(std::string_view text);
     void Raw(std::string_view text) { line_.append(text); }
 
-    std::FILE *stream_;
+    std::streambuf &out_;
     Format format_;
     std::span<const std::string_view> fields_;
     std::optional<int> digits_;

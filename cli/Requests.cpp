@@ -8,7 +8,6 @@
 #include "cli/Messages.h"
 #include "core/TypedPosition.h"
 #include "geo/Geodesics.h"
-#include "geo/InputError.h"
 #include "geo/LocatorCells.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/NumberWriter.h"
@@ -55,9 +54,9 @@ std::span<const std::string_view> OfferedNames(const Options &options)
 void Expect(std::span<const std::string_view> fields, std::size_t count)
 {
     if (fields.size() < count)
-        throw geo::InputError(geo::Message::MissingField());
+        throw FieldCountError(geo::Message::MissingField());
     if (fields.size() > count)
-        throw geo::InputError(Message::ExtraField(fields[count]));
+        throw FieldCountError(Message::ExtraField(fields[count]));
 }
 
 // Degrees and whole minutes, as the window's panels show a decoded corner.
@@ -163,7 +162,7 @@ Requests::Requests(const Options &options)
         if (next < fields.View().size())
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
     } catch (const geo::InputError &error) {
-        throw UsageError(Message::BadValue(*options.from, "--from") + ": " + error.what());
+        throw geo::UsageError(Message::NoPoint("--from", *options.from, error.what()));
     }
 }
 
@@ -212,10 +211,10 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
     const bool window = options_.model == Model::Window;
     const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
     std::size_t next = 0;
-    const geo::Point from = from_ ? *from_ : geo::ReadPoint(fields, next, notation_);
-    const geo::Point to = geo::ReadPoint(fields, next, notation_, toReading);
+    const geo::Point from = from_ ? *from_ : NextPoint(fields, next, core::Reading::AsTyped);
+    const geo::Point to = NextPoint(fields, next, toReading);
     if (next < fields.size())
-        throw geo::InputError(Message::ExtraField(fields[next]));
+        throw FieldCountError(Message::ExtraField(fields[next]));
     switch (options_.model) {
     case Model::Window: {
         const geo::Position home = WindowPosition(from, core::Reading::AsTyped);
@@ -235,6 +234,21 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
         WriteChosen(chosen_, paths, 0, out);
         break;
     }
+    }
+}
+
+geo::Point Requests::NextPoint(std::span<const std::string_view> fields, std::size_t &next, core::Reading reading) const
+{
+    if (next >= fields.size())
+        throw FieldCountError(geo::Message::MissingField());
+    const bool lastField = next + 1 == fields.size();
+    try {
+        return geo::ReadPoint(fields, next, notation_, reading);
+    } catch (const geo::InputError &error) {
+        // The last field alone, where a position takes two.
+        if (lastField && error.what() == geo::Message::MissingField())
+            throw FieldCountError(error.what());
+        throw;
     }
 }
 

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "adif/Descriptors.h"
 #include "cli/AdifCommand.h"
 #include "cli/Batch.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
+#include "cli/Report.h"
+#include "geo/Errors.h"
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,32 +21,29 @@
 
 namespace {
 
-int UsageFailure(const std::string &message)
-{
-    std::fprintf(stderr, "locator-cli: %s\n%s\n", message.c_str(), cli::Message::TryHelp().c_str());
-    return cli::kUsage;
-}
-
-int Run(const cli::Options &options)
+geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out)
 {
     switch (options.action) {
-    case cli::Action::Help:
-        std::fputs(cli::Message::Help().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? cli::kAllGood : cli::kInputRefused;
-    case cli::Action::Version:
-        std::fputs("locator-cli " LOCATOR_CLI_VERSION "\n", stdout);
-        return std::fflush(stdout) == 0 ? cli::kAllGood : cli::kInputRefused;
+    case cli::Action::Help: {
+        const std::string help = cli::Message::Help();
+        out.sputn(help.data(), static_cast<std::streamsize>(help.size()));
+        return geo::kAllGood;
+    }
+    case cli::Action::Version: {
+        constexpr std::string_view kVersion = "locator-cli " LOCATOR_CLI_VERSION "\n";
+        out.sputn(kVersion.data(), static_cast<std::streamsize>(kVersion.size()));
+        return geo::kAllGood;
+    }
     case cli::Action::Run:
         break;
     }
-    if (options.batch) {
-        if (!options.arguments.empty())
-            throw cli::UsageError(cli::Message::ExtraField(options.arguments.front()));
-        return cli::RunBatch(options, stdin, stdout, stderr);
-    }
+    if (options.adif)
+        return cli::RunAdif(options, out);
+    if (options.batch)
+        return cli::RunBatch(options, out);
     if (options.arguments.empty())
-        throw cli::UsageError(geo::Message::MissingField());
-    return cli::RunSingle(options, stdout, stderr);
+        throw geo::UsageError(geo::Message::MissingField());
+    return cli::RunSingle(options, out);
 }
 
 } // namespace
@@ -50,14 +51,16 @@ int Run(const cli::Options &options)
 int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     try {
-        const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
-        if (!arguments.empty() && std::string_view(arguments.front()) == "adif")
-            return cli::RunAdif(arguments.subspan(1));
-        return Run(cli::ParseOptions(arguments));
-    } catch (const cli::UsageError &error) {
-        return UsageFailure(error.what());
+        adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput());
+        const geo::ExitStatus status = Run(cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0)), out);
+        out.Flush();
+        return status;
+    } catch (const geo::UsageError &error) {
+        cli::Report(error.what(), cli::Message::TryHelp());
+        return geo::kUsage;
+    } catch (const adif::WriteFailure &error) {
+        cli::Report(error.what());
+        return geo::kFailure;
     }
 }

@@ -3,7 +3,7 @@
 
 #include "Require.h"
 #include "cli/Fields.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/LocatorCells.h"
 #include "geo/PositionReader.h"
 

@@ -3,6 +3,8 @@
 
 #include "geo/Characters.h"
 
+#include <algorithm>
+
 namespace geo {
 
 std::size_t Utf8LengthFromLead(unsigned char lead)
@@ -38,6 +40,39 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
         (lead == 0xF4 && second > 0x8F))
         return 0;
     return length;
+}
+
+std::size_t CharacterCount(std::string_view bytes)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count)
+        i += std::max<std::size_t>(1, Utf8SequenceLength(bytes.substr(i)));
+    return count;
+}
+
+std::string Escaped(std::string_view bytes)
+{
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes.substr(i));
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const bool control = lead < 0x20 || lead == 0x7F ||
+                             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(bytes[i + 1]) < 0xA0);
+        if (length > 0 && !control) {
+            shown.append(bytes.substr(i, length));
+            i += length;
+            continue;
+        }
+        for (const std::size_t end = i + std::max<std::size_t>(1, length); i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            shown += "\\x";
+            shown += kHex[byte >> 4U];
+            shown += kHex[byte & 0xFU];
+        }
+    }
+    return shown;
 }
 
 } // namespace geo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Bytes as the formats read them, whatever the locale says of letters.
@@ -23,5 +24,14 @@ std::size_t Utf8LengthFromLead(unsigned char lead);
 // overlong form, no surrogate, nothing above U+10FFFF), or 0 where none
 // starts there or it is cut short.
 std::size_t Utf8SequenceLength(std::string_view bytes);
+
+// Characters as a person counts them: each UTF-8 sequence one, and each
+// byte that starts none one as well.
+std::size_t CharacterCount(std::string_view bytes);
+
+// The text as it can be shown on a terminal: every byte of a control
+// character (C0, DEL, C1, NUL among them) and every byte that is no UTF-8
+// written \xHH, all else as it is.
+std::string Escaped(std::string_view bytes);
 
 } // namespace geo

@@ -41,7 +41,7 @@ double Bearing(double azimuth)
 
 bool Identical(Position from, Position to)
 {
-    return from.lat == to.lat && (from.lon == to.lon || std::fabs(from.lat) == 90);
+    return from.lat == to.lat && (GeographicLib::Math::AngDiff(from.lon, to.lon) == 0 || std::fabs(from.lat) == 90);
 }
 
 // Both on one meridian's ellipse (or one at a pole): that ellipse is a closed

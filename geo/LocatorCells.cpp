@@ -5,7 +5,7 @@
 
 #include "core/Locator.h"
 #include "geo/Characters.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 #include "runtime/CheckedMath.h"
 
@@ -90,7 +90,10 @@ std::int64_t FinestCell(double value, const Axis &axis)
 
 Locator Locator::Read(std::string_view text)
 {
-    if (text.size() < 2 || text.size() > 12 || text.size() % 2 != 0)
+    // Counted in characters; the first byte that is not ASCII fits no place,
+    // so the bytes before it are as many as the characters.
+    const std::size_t length = CharacterCount(text);
+    if (length < 2 || length > 12 || length % 2 != 0)
         throw InputError(Message::BadLocatorLength(text));
     Locator locator;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -3,35 +3,14 @@
 
 #include "geo/Messages.h"
 
+#include "geo/Characters.h"
+
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <libintl.h>
 
 namespace geo::Message {
-
-namespace {
-
-constexpr const char *kDomain = "locator-cli";
-
-// Puts the arguments in place of the "%s" of the translated text, in order.
-std::string Format(const char *translated, std::initializer_list<std::string_view> arguments)
-{
-    std::string out;
-    const std::string_view text(translated);
-    auto argument = arguments.begin();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's' && argument != arguments.end()) {
-            out += *argument++;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 void Initialise(const char *localeFolder)
 {
@@ -43,9 +22,36 @@ void Initialise(const char *localeFolder)
     bind_textdomain_codeset(kDomain, "UTF-8");
 }
 
+std::string Composed(const char *translated, std::initializer_list<std::string_view> arguments)
+{
+    std::string out;
+    const std::string_view text(translated);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t rest = text.size() - i;
+        if (text[i] != '%' || rest < 2) {
+            out += text[i];
+        } else if (text[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else if (text[i + 1] == 's') {
+            out += Escaped(next < arguments.size() ? *(arguments.begin() + next) : std::string_view{});
+            ++next;
+            ++i;
+        } else if (rest >= 4 && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '$' && text[i + 3] == 's') {
+            const auto place = static_cast<std::size_t>(text[i + 1] - '1');
+            out += Escaped(place < arguments.size() ? *(arguments.begin() + place) : std::string_view{});
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string Translated(const char *text, std::initializer_list<std::string_view> arguments)
 {
-    return Format(dgettext(kDomain, text), arguments);
+    return Composed(dgettext(kDomain, text), arguments);
 }
 
 std::string Digits(std::size_t value)
@@ -57,8 +63,11 @@ std::string Digits(std::size_t value)
 
 std::string BadLocatorLength(std::string_view text)
 {
-    return Translated("'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8, 10 or 12",
-                      {text, Digits(text.size())});
+    const std::size_t characters = CharacterCount(text);
+    return Composed(dngettext(kDomain, "'%s' is no locator: it has %s character, a locator has 2, 4, 6, 8, 10 or 12",
+                              "'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8, 10 or 12",
+                              characters),
+                    {text, Digits(characters)});
 }
 
 std::string BadLocatorCharacter(std::string_view text, std::size_t position)

@@ -19,8 +19,17 @@ namespace geo::Message {
 // and binds the catalogues of the given locale folder.
 void Initialise(const char *localeFolder);
 
-// The translation of a text kept beside the code that writes it, each "%s"
-// replaced by the next argument.
+inline constexpr const char *kDomain = "locator-cli";
+
+// Every message is composed here, from a text the catalogue gave: each %s
+// (c-format, so that msgfmt --check counts them) is replaced by the next
+// argument, %N$s by the Nth, and %% is one %. The arguments are shown
+// escaped (Escaped), so that a message holds no byte of the input that a
+// terminal would act on, nor a NUL that would cut it short. A message with a count
+// passes dngettext(kDomain, singular, plural, count) as `translated`.
+std::string Composed(const char *translated, std::initializer_list<std::string_view> arguments);
+
+// The translation of a text kept beside the code that writes it, composed.
 std::string Translated(const char *text, std::initializer_list<std::string_view> arguments = {});
 
 // A count as plain digits.

@@ -4,7 +4,8 @@
 #include "geo/PositionReader.h"
 
 #include "geo/Characters.h"
-#include "geo/InputError.h"
+#include "geo/Dms.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Errors.h"
@@ -41,7 +42,7 @@ bool TakeHemisphere(std::string_view &rest, Coordinate &coordinate)
 {
     if (rest.size() < 2)
         return false;
-    const bool atEnd = IsLetter(rest.back());
+    const bool atEnd = IsLetter(rest.back()) && !EndsInSecondsLetter(rest);
     const char letter = AsciiUpper(atEnd ? rest.back() : rest.front());
     if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W')
         return false;
@@ -117,7 +118,13 @@ Coordinate ReadCoordinate(std::string_view text, const Notation &notation)
         throw InputError(Message::CommaWithoutOption(text));
     std::array<std::string_view, 3> parts{};
     std::size_t count = 0;
-    for (std::size_t colon = 0; count < parts.size(); ++count) {
+    const std::optional<DmsParts> marked = SplitDms(rest);
+    if (marked) {
+        parts = marked->parts;
+        count = marked->count;
+        rest = {};
+    }
+    for (std::size_t colon = 0; !marked && count < parts.size(); ++count) {
         colon = rest.find(':');
         parts[count] = rest.substr(0, colon);
         if (colon == std::string_view::npos) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adif/AdifLog.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 #include "geo/Messages.h"
 
 #include <gtest/gtest.h>

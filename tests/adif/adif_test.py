@@ -232,7 +232,7 @@ class AgreesWithDist(unittest.TestCase):
         answers = subprocess.run([PROGRAM, "batch", "dist"], input="".join(f"{a} {b}\n" for a, b, _ in pairs),
                                  capture_output=True, text=True, check=True).stdout.splitlines()
         for (a, b, path), line, answer in zip(pairs, filled, answers):
-            km, az, _, lp_km, lp_az = (float(value) for value in answer.split("\t"))
+            km, az, _, lp_km, lp_az = (float(value) for value in answer.split("\t")[:-1])  # error field empty
             if path == "L":
                 km, az = lp_km, lp_az
             bearing = f"{az:.2f}" if f"{az:.2f}" != "360.00" else "0.00"

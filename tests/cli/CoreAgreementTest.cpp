@@ -132,7 +132,7 @@ TEST(CoreAgreement, EncodeIsTheWindowsLocator)
         if (!InAlphabet(expected))
             continue; // rounded onto 180° E or 90° N: the window steps past the last field
         ++compared;
-        ASSERT_EQ(answers[i], expected) << positions[i].first << ' ' << positions[i].second;
+        ASSERT_EQ(answers[i], expected + "\t") << positions[i].first << ' ' << positions[i].second;
     }
     EXPECT_GT(compared, positions.size() - 10);
 }
@@ -160,7 +160,8 @@ TEST(CoreAgreement, DecodeIsTheWindowsCorner)
         const std::size_t tab = answers[i].find('\t');
         ASSERT_NE(tab, std::string::npos) << answers[i];
         const double lon = Parsed(std::string_view(answers[i]).substr(0, tab));
-        const double lat = Parsed(std::string_view(answers[i]).substr(tab + 1));
+        const std::size_t end = answers[i].find('\t', tab + 1); // before the empty error field
+        const double lat = Parsed(std::string_view(answers[i]).substr(tab + 1, end - tab - 1));
         ASSERT_EQ(std::bit_cast<std::uint64_t>(lon), std::bit_cast<std::uint64_t>(core::LocatorToLongitude(upper)))
             << locators[i];
         ASSERT_EQ(std::bit_cast<std::uint64_t>(lat), std::bit_cast<std::uint64_t>(core::LocatorToLatitude(upper)))

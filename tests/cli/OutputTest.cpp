@@ -9,9 +9,8 @@
 #include <array>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -22,24 +21,17 @@ constexpr std::array<std::string_view, 3> kNames{"km", "az", "name"};
 std::string Written(cli::Format format, std::optional<int> digits, double km, double az, std::string_view name,
                     bool error = false)
 {
-    char *buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE *stream = open_memstream(&buffer, &size);
-    {
-        cli::Output out(stream, format, kNames, digits);
-        if (error) {
-            out.Error(name);
-        } else {
-            out.Number(km);
-            std::isnan(az) ? out.Undetermined() : out.Number(az);
-            out.Text(name);
-            out.EndRecord();
-        }
+    std::stringbuf written;
+    cli::Output out(written, format, kNames, digits);
+    if (error) {
+        out.Error(name);
+    } else {
+        out.Number(km);
+        std::isnan(az) ? out.Undetermined() : out.Number(az);
+        out.Text(name);
+        out.EndRecord();
     }
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    return written.str();
 }
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -64,12 +56,15 @@ void PrintTo(const Record &row, std::ostream *out)
 
 // clang-format off
 const Record kRecords[] = {
-    {"shortest_round_trip", kTsv, std::nullopt, 0.1 + 0.2, 1e21, "x", false, "0.30000000000000004\t1e+21\tx\n"},
-    {"negative_zero_is_zero", kTsv, std::nullopt, -0.0, -0.0, "x", false, "0\t0\tx\n"},
-    {"fixed_digits", kTsv, 3, 43.171360345556536, 2.5, "x", false, "43.171\t2.500\tx\n"},
-    {"no_digits", kTsv, 0, 2.5, 3.5, "x", false, "2\t4\tx\n"},
-    {"undetermined", kTsv, std::nullopt, 1, kNone, "x", false, "1\tundetermined\tx\n"},
-    {"tsv_tab_in_text", kTsv, std::nullopt, 1, 2, "a\tb", false, "1\t2\ta b\n"},
+    {"shortest_round_trip", kTsv, std::nullopt, 0.1 + 0.2, 1e21, "x", false, "0.30000000000000004\t1000000000000000000000\tx\t\n"},
+    {"small_without_exponent", kTsv, std::nullopt, 5.767605243908339e-11, 1e-300, "x", false, "0.00000000005767605243908339\t0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001\tx\t\n"},
+    {"least_subnormal", kTsv, std::nullopt, -4.9406564584124654e-324, 17.0 / 3, "x", false, "-0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000005\t5.666666666666667\tx\t\n"},
+    {"most_digits", kTsv, 17, 1.0 / 3, 1e300, "x", false, "0.33333333333333331\t1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842838115669472196386865459400540160.00000000000000000\tx\t\n"},
+    {"negative_zero_is_zero", kTsv, std::nullopt, -0.0, -0.0, "x", false, "0\t0\tx\t\n"},
+    {"fixed_digits", kTsv, 3, 43.171360345556536, 2.5, "x", false, "43.171\t2.500\tx\t\n"},
+    {"no_digits", kTsv, 0, 2.5, 3.5, "x", false, "2\t4\tx\t\n"},
+    {"undetermined", kTsv, std::nullopt, 1, kNone, "x", false, "1\tundetermined\tx\t\n"},
+    {"tsv_tab_in_text", kTsv, std::nullopt, 1, 2, "a\tb", false, "1\t2\ta b\t\n"},
     {"csv_plain", kCsv, std::nullopt, 1, 2, "JO61", false, "1,2,JO61,\r\n"},
     {"csv_quoted", kCsv, std::nullopt, 1, 2, "a,\"b\"", false, "1,2,\"a,\"\"b\"\"\",\r\n"},
     {"csv_line_break_quoted", kCsv, std::nullopt, 1, 2, "a\nb", false, "1,2,\"a\nb\",\r\n"},
@@ -102,25 +97,19 @@ TEST(Output, PointWhateverTheLocale)
         if (std::setlocale(LC_ALL, name) != nullptr)
             break;
     }
-    EXPECT_EQ(Written(kTsv, std::nullopt, 12.5, 0.25, "x"), "12.5\t0.25\tx\n");
-    EXPECT_EQ(Written(kTsv, 2, 12.5, 0.25, "x"), "12.50\t0.25\tx\n");
+    EXPECT_EQ(Written(kTsv, std::nullopt, 12.5, 0.25, "x"), "12.5\t0.25\tx\t\n");
+    EXPECT_EQ(Written(kTsv, 2, 12.5, 0.25, "x"), "12.50\t0.25\tx\t\n");
     std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(Output, HeaderNamesFieldsAndError)
 {
-    char *buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE *stream = open_memstream(&buffer, &size);
-    {
-        cli::Output csv(stream, kCsv, kNames, std::nullopt);
-        csv.Header();
-        cli::Output json(stream, kJson, kNames, std::nullopt);
-        json.Header();
-    }
-    std::fclose(stream);
-    EXPECT_EQ(std::string(buffer, size), "km,az,name,error\r\n");
-    std::free(buffer);
+    std::stringbuf written;
+    cli::Output csv(written, kCsv, kNames, std::nullopt);
+    csv.Header();
+    cli::Output json(written, kJson, kNames, std::nullopt);
+    json.Header();
+    EXPECT_EQ(written.str(), "km,az,name,error\r\n");
 }
 
 } // namespace

@@ -6,6 +6,9 @@ standard output, standard error and exit status, byte for byte.
 
     end_to_end.py LOCATOR_CLI
 
+Standard input is a file, so that the reads, and where a line falls in the
+read buffer, are the same on every run. A row may name files, written to a
+fresh folder that the program runs in.
 Expected values come from the window's stated examples (locators, corners,
 minutes, whole kilometres), from GeodSolve (the WGS84 row) and from the
 contest rule's own example (JO55WW-JO65FR, 43.17 km, 44 points).
@@ -13,41 +16,60 @@ contest rule's own example (JO55WW-JO65FR, 43.17 km, 44 points).
 import os
 import subprocess
 import sys
+import tempfile
 
 E = "locator-cli: "
 TRY = "Try 'locator-cli --help' for more information.\n"
+ADIF_DATE_LINE_TWICE = "<MY_LAT:11>N010 00.000<MY_LON:11>E180 00.000<LAT:11>N010 00.000<LON:11>W180 00.000<EOR>\n"
+ADIF_DISTANCE_ONLY = ("records read: 1\nfilled: 1\n  of them DISTANCE only, no bearing between identical or antipodal positions: 1\n"
+                      "left alone: 0\n")
+def utf8(text):
+    """Text with characters beyond ASCII as the bytes of their UTF-8, as the table's strings hold bytes."""
+    return text.encode("utf-8").decode("latin-1")
+
+
+SW = "12.333333333333334\t51.291666666666664\t\n"  # JO61EH's south-west corner, and the empty error field
+JO62QM = "JO62QM\t\n"  # 13.4 52.5208333 (13° 24' E, 52° 31' 15" N)
+# A line of exactly the limit, 65,536 bytes, one past it, and one that ends
+# with its CR at the end of the first read (65,535 bytes before it, and a
+# read buffer of twice the limit).
+LONGEST = " " * 65530 + "JO61EH"
+PAST_LONGEST = " " + LONGEST
+BEFORE_BOUNDARY = " " * 65528 + "JO61EH\n"
+TOO_LONG = "\t\tline longer than 65536 bytes\n"
 WGS84_ROW = "82.11472045379756\t343.8194221290784\t163.55794495231046\t"
 
-# name, arguments, standard input, standard output, standard error, exit status
+# name, arguments, standard input, standard output ("HELP": that of --help),
+# standard error, exit status[, files in the folder the program runs in]
 CASES = [
-    ("encode_decimal", ["encode", "12.5", "51.3"], "", "JO61GH\n", "", 0),
-    ("encode_degrees_minutes", ["encode", "12:30", "51:18"], "", "JO61GH\n", "", 0),
-    ("encode_seconds", ["encode", "12:30:30", "51:18:45"], "", "JO61GH\n", "", 0),
-    ("encode_sign_covers_minutes", ["encode", "-12:26", "51:30"], "", "IO31SM\n", "", 0),
-    ("encode_letters_free_order", ["encode", "51:30N", "12:26W"], "", "IO31SM\n", "", 0),
-    ("encode_letter_in_front", ["encode", "W12:26", "N51:30"], "", "IO31SM\n", "", 0),
-    ("encode_lat_first", ["encode", "--lat-first", "51:30", "-12:26"], "", "IO31SM\n", "", 0),
-    ("encode_one_argument", ["encode", "-12:30 -33:13"], "", "IF36SS\n", "", 0),
-    ("encode_minutes_rounded_first", ["encode", "12:59.7", "51:59.7"], "", "JO62MA\n", "", 0),
-    ("encode_comma_option", ["encode", "--comma", "12,5", "51,5"], "", "JO61GM\n", "", 0),
-    ("encode_rounds_onto_date_line", ["encode", "179:59.7", "0"], "", "RJ90XA\n", "", 0),
-    ("encode_north_east_corner", ["encode", "180", "90"], "", "RR99XX\n", "", 0),
-    ("encode_south_west_corner", ["encode", "-180", "-90"], "", "AA00AA\n", "", 0),
-    ("encode_square", ["encode", "-p", "4", "12.5", "51.3"], "", "JO61\n", "", 0),
-    ("encode_field_exact", ["encode", "-p", "2", "--exact", "12.5", "51.3"], "", "JO\n", "", 0),
-    ("encode_exact_not_rounded", ["encode", "--exact", "12:59.7", "51:59.7"], "", "JO61LX\n", "", 0),
-    ("encode_eight", ["encode", "-p", "8", "12.5", "51.3"], "", "JO61GH01\n", "", 0),
-    ("encode_ten", ["encode", "-p", "10", "12.5", "51.3"], "", "JO61GH01AX\n", "", 0),
-    ("encode_ten_edge_goes_north_east", ["encode", "-p", "10", "0", "0"], "", "JJ00AA00AA\n", "", 0),
-    ("encode_ten_last_cell", ["encode", "-p", "10", "180", "90"], "", "RR99XX99XX\n", "", 0),
-    ("encode_twelve", ["encode", "-p", "12", "12.5", "51.3"], "", "JO61GH01AX09\n", "", 0),
-    ("encode_twelve_last_cell", ["encode", "-p", "12", "180", "90"], "", "RR99XX99XX99\n", "", 0),
+    ("encode_decimal", ["encode", "12.5", "51.3"], "", "JO61GH\t\n", "", 0),
+    ("encode_degrees_minutes", ["encode", "12:30", "51:18"], "", "JO61GH\t\n", "", 0),
+    ("encode_seconds", ["encode", "12:30:30", "51:18:45"], "", "JO61GH\t\n", "", 0),
+    ("encode_sign_covers_minutes", ["encode", "-12:26", "51:30"], "", "IO31SM\t\n", "", 0),
+    ("encode_letters_free_order", ["encode", "51:30N", "12:26W"], "", "IO31SM\t\n", "", 0),
+    ("encode_letter_in_front", ["encode", "W12:26", "N51:30"], "", "IO31SM\t\n", "", 0),
+    ("encode_lat_first", ["encode", "--lat-first", "51:30", "-12:26"], "", "IO31SM\t\n", "", 0),
+    ("encode_one_argument", ["encode", "-12:30 -33:13"], "", "IF36SS\t\n", "", 0),
+    ("encode_minutes_rounded_first", ["encode", "12:59.7", "51:59.7"], "", "JO62MA\t\n", "", 0),
+    ("encode_comma_option", ["encode", "--comma", "12,5", "51,5"], "", "JO61GM\t\n", "", 0),
+    ("encode_rounds_onto_date_line", ["encode", "179:59.7", "0"], "", "RJ90XA\t\n", "", 0),
+    ("encode_north_east_corner", ["encode", "180", "90"], "", "RR99XX\t\n", "", 0),
+    ("encode_south_west_corner", ["encode", "-180", "-90"], "", "AA00AA\t\n", "", 0),
+    ("encode_square", ["encode", "-p", "4", "12.5", "51.3"], "", "JO61\t\n", "", 0),
+    ("encode_field_exact", ["encode", "-p", "2", "--exact", "12.5", "51.3"], "", "JO\t\n", "", 0),
+    ("encode_exact_not_rounded", ["encode", "--exact", "12:59.7", "51:59.7"], "", "JO61LX\t\n", "", 0),
+    ("encode_eight", ["encode", "-p", "8", "12.5", "51.3"], "", "JO61GH01\t\n", "", 0),
+    ("encode_ten", ["encode", "-p", "10", "12.5", "51.3"], "", "JO61GH01AX\t\n", "", 0),
+    ("encode_ten_edge_goes_north_east", ["encode", "-p", "10", "0", "0"], "", "JJ00AA00AA\t\n", "", 0),
+    ("encode_ten_last_cell", ["encode", "-p", "10", "180", "90"], "", "RR99XX99XX\t\n", "", 0),
+    ("encode_twelve", ["encode", "-p", "12", "12.5", "51.3"], "", "JO61GH01AX09\t\n", "", 0),
+    ("encode_twelve_last_cell", ["encode", "-p", "12", "180", "90"], "", "RR99XX99XX99\t\n", "", 0),
     ("encode_header_csv", ["encode", "-H", "-o", "csv", "12.5", "51.3"], "", "locator,error\r\nJO61GH,\r\n", "", 0),
     ("encode_jsonl", ["encode", "-o", "jsonl", "12.5", "51.3"], "", '{"locator":"JO61GH"}\n', "", 0),
-    ("encode_negative_number_no_option", ["encode", "-0:10", "51:30"], "", "IO91WM\n", "", 0),
-    ("encode_after_double_dash", ["encode", "--", "-12:26", "51:30"], "", "IO31SM\n", "", 0),
-    ("refused_missing_field", ["encode", "12.5"], "", "", E + "missing field\n", 1),
-    ("refused_third_field", ["encode", "12.5", "51.3", "3"], "", "", E + "unexpected field '3'\n", 1),
+    ("encode_negative_number_no_option", ["encode", "-0:10", "51:30"], "", "IO91WM\t\n", "", 0),
+    ("encode_after_double_dash", ["encode", "--", "-12:26", "51:30"], "", "IO31SM\t\n", "", 0),
+    ("usage_missing_argument", ["encode", "12.5"], "", "", E + "missing field\n" + TRY, 2),
+    ("usage_extra_argument", ["encode", "12.5", "51.3", "3"], "", "", E + "unexpected field '3'\n" + TRY, 2),
     ("refused_junk", ["encode", "12abc", "51"], "", "", E + "'12abc' is not a number\n", 1),
     ("refused_comma", ["encode", "12,5", "51"], "", "", E + "'12,5': a comma is a decimal separator only with --comma\n", 1),
     ("refused_point_with_comma", ["encode", "--comma", "12.5", "51"], "", "", E + "'12.5' is not a number\n", 1),
@@ -59,18 +81,18 @@ CASES = [
     ("refused_sixty_minutes", ["encode", "12:60", "51"], "", "", E + "'12:60': minutes and seconds must be below 60\n", 1),
     ("refused_sign_and_letter", ["encode", "-12W", "51"], "", "", E + "'-12W': a sign and a hemisphere letter do not go together\n", 1),
     ("refused_same_axis", ["encode", "12E", "13E"], "", "", E + "'12E' and '13E' are on the same axis\n", 1),
-    ("decode_south_west", ["decode", "JO61EH"], "", "12.333333333333334\t51.291666666666664\n", "", 0),
-    ("decode_lower_case", ["decode", "jo61eh"], "", "12.333333333333334\t51.291666666666664\n", "", 0),
-    ("decode_extended_sum", ["decode", "JJ01AN"], "", "0\t1.5416666666666667\n", "", 0),
-    ("decode_west_minutes", ["decode", "--dm", "IO91WM"], "", "0:-10\t51:30\n", "", 0),
-    ("decode_half_minute_to_even", ["decode", "--dm", "QF56OD"], "", "151:10\t-33:-52\n", "", 0),
-    ("decode_dm_header", ["decode", "--dm", "-H", "JO61EH"], "", "lon_dm\tlat_dm\terror\n12:20\t51:17\n", "", 0),
-    ("decode_field_centre", ["decode", "--point", "centre", "JO"], "", "10\t55\n", "", 0),
-    ("decode_sub_square_centre", ["decode", "--point", "centre", "JO61EH"], "", "12.375\t51.3125\n", "", 0),
-    ("decode_ten_south_west", ["decode", "JO61GH01AX"], "", "12.5\t51.29982638888889\n", "", 0),
-    ("decode_twelve_south_west", ["decode", "JO61GH01AX45"], "", "12.50013888888889\t51.29991319444444\n", "", 0),
-    ("decode_twelve_centre", ["decode", "--point", "centre", "EM87ab12cd34"], "", "-83.99085069444445\t37.05059895833333\n", "", 0),
-    ("decode_precision", ["decode", "--precision", "3", "JO61EH"], "", "12.333\t51.292\n", "", 0),
+    ("decode_south_west", ["decode", "JO61EH"], "", "12.333333333333334\t51.291666666666664\t\n", "", 0),
+    ("decode_lower_case", ["decode", "jo61eh"], "", "12.333333333333334\t51.291666666666664\t\n", "", 0),
+    ("decode_extended_sum", ["decode", "JJ01AN"], "", "0\t1.5416666666666667\t\n", "", 0),
+    ("decode_west_minutes", ["decode", "--dm", "IO91WM"], "", "0:-10\t51:30\t\n", "", 0),
+    ("decode_half_minute_to_even", ["decode", "--dm", "QF56OD"], "", "151:10\t-33:-52\t\n", "", 0),
+    ("decode_dm_header", ["decode", "--dm", "-H", "JO61EH"], "", "lon_dm\tlat_dm\terror\n12:20\t51:17\t\n", "", 0),
+    ("decode_field_centre", ["decode", "--point", "centre", "JO"], "", "10\t55\t\n", "", 0),
+    ("decode_sub_square_centre", ["decode", "--point", "centre", "JO61EH"], "", "12.375\t51.3125\t\n", "", 0),
+    ("decode_ten_south_west", ["decode", "JO61GH01AX"], "", "12.5\t51.29982638888889\t\n", "", 0),
+    ("decode_twelve_south_west", ["decode", "JO61GH01AX45"], "", "12.50013888888889\t51.29991319444444\t\n", "", 0),
+    ("decode_twelve_centre", ["decode", "--point", "centre", "EM87ab12cd34"], "", "-83.99085069444445\t37.05059895833333\t\n", "", 0),
+    ("decode_precision", ["decode", "--precision", "3", "JO61EH"], "", "12.333\t51.292\t\n", "", 0),
     ("decode_jsonl", ["decode", "-o", "jsonl", "AA00AA"], "", '{"lon":-180,"lat":-90}\n', "", 0),
     ("refused_3_characters", ["decode", "JO6"], "", "", E + "'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("refused_5_characters", ["decode", "JO61E"], "", "", E + "'JO61E' is no locator: it has 5 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
@@ -83,80 +105,147 @@ CASES = [
     ("refused_13_characters", ["decode", "JO61EH33AA00B"], "", "", E + "'JO61EH33AA00B' is no locator: it has 13 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("refused_last_pair_digit", ["decode", "JO61EH33AA0X"], "", "", E + "'JO61EH33AA0X' is no locator: character 12 must be a digit\n", 1),
     ("refused_extended_letter", ["decode", "JO61EH33AZ"], "", "", E + "'JO61EH33AZ' is no locator: character 10 must be a letter A-X\n", 1),
-    ("dist_wgs84", ["dist", "JO61EH", "JO62AA"], "", WGS84_ROW + "39927.027476125564\t170.00940692380516\n", "", 0),
-    ("dist_identical_undetermined", ["dist", "JO61EH", "12.375", "51.3125"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\n", "", 0),
+    ("dist_wgs84", ["dist", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\t163.55794495231046\t39927.027476125564\t170.00940692380516\t\n", "", 0),
+    ("dist_identical_undetermined", ["dist", "JO61EH", "12.375", "51.3125"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\t\n", "", 0),
+    # One point written twice: 180 and -180 are one longitude.
+    ("dist_date_line_written_twice_identical", ["dist", "180", "10", "-180", "10"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\t\n", "", 0),
+    ("adif_date_line_written_twice_identical", ["adif"], ADIF_DATE_LINE_TWICE, ADIF_DATE_LINE_TWICE.replace("<EOR>", "<DISTANCE:5>0.000<EOR>"), ADIF_DISTANCE_ONLY, 0),
     ("dist_antipodal_jsonl", ["dist", "-o", "jsonl", "0", "0", "180", "0"], "", '{"km":20003.931458625448,"az":null,"baz":null,"lp_km":null,"lp_az":null}\n', "", 0),
-    ("dist_window_home_default", ["dist", "--model", "window", "12.3363", "51.283", "13:24", "52:31"], "", "155\n", "", 0),
-    ("dist_window_start_up_fields", ["dist", "--model", "window", "12.3363", "51.283", "0", "0"], "", "5801\n", "", 0),
-    ("dist_window_near_antipode", ["dist", "--model", "window", "12.3363 51.283", "-167:40 -51:17"], "", "20013\n", "", 0),
-    ("dist_window_locators_taken_over", ["dist", "--model", "window", "JO61EH", "JO61EH"], "", "0\n", "", 0),
-    ("dist_iaru_contest_example", ["dist", "--model", "iaru", "--precision", "2", "JO55WW", "JO65FR"], "", "43.17\t122.21\t302.69\t39988.83\t302.21\t44\n", "", 0),
+    ("dist_window_home_default", ["dist", "--model", "window", "12.3363", "51.283", "13:24", "52:31"], "", "155\t\n", "", 0),
+    ("dist_window_start_up_fields", ["dist", "--model", "window", "12.3363", "51.283", "0", "0"], "", "5801\t\n", "", 0),
+    ("dist_window_near_antipode", ["dist", "--model", "window", "12.3363 51.283", "-167:40 -51:17"], "", "20013\t\n", "", 0),
+    ("dist_window_locators_taken_over", ["dist", "--model", "window", "JO61EH", "JO61EH"], "", "0\t\n", "", 0),
+    ("dist_iaru_contest_example", ["dist", "--model", "iaru", "--precision", "2", "JO55WW", "JO65FR"], "", "43.17\t122.21\t302.69\t39988.83\t302.21\t44\t\n", "", 0),
     ("dist_iaru_header", ["dist", "--model", "iaru", "-H", "-o", "csv", "--precision", "0", "JO55WW", "JO65FR"], "", "km,az,baz,lp_km,lp_az,points,error\r\n43,122,303,39989,302,44,\r\n", "", 0),
-    ("dist_fields_chosen", ["dist", "-f", "km,az", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\n", "", 0),
+    ("dist_fields_chosen", ["dist", "-f", "km,az", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\t\n", "", 0),
     ("dist_fields_reordered_long_path", ["dist", "--fields", "lp_az,km", "-o", "jsonl", "JO61EH", "JO62AA"], "", '{"lp_az":170.00940692380516,"km":82.11472045379756}\n', "", 0),
-    ("dist_fields_undetermined", ["dist", "-f", "baz,lp_km", "JO61EH", "12.375", "51.3125"], "", "undetermined\tundetermined\n", "", 0),
-    ("dist_fields_iaru_points_first", ["dist", "--model", "iaru", "--precision", "2", "-f", "points,km", "JO55WW", "JO65FR"], "", "44\t43.17\n", "", 0),
-    ("dist_fields_window", ["dist", "--model", "window", "-f", "km", "JO61EH", "JO61EH"], "", "0\n", "", 0),
+    ("dist_fields_equals", ["dist", "--fields=az,km", "JO61EH", "JO62AA"], "", "343.8194221290784\t82.11472045379756\t\n", "", 0),
+    ("dist_fields_undetermined", ["dist", "-f", "baz,lp_km", "JO61EH", "12.375", "51.3125"], "", "undetermined\tundetermined\t\n", "", 0),
+    ("dist_fields_iaru_points_first", ["dist", "--model", "iaru", "--precision", "2", "-f", "points,km", "JO55WW", "JO65FR"], "", "44\t43.17\t\n", "", 0),
+    ("dist_fields_window", ["dist", "--model", "window", "-f", "km", "JO61EH", "JO61EH"], "", "0\t\n", "", 0),
     # Just above a midpoint between two doubles: the window's reading, to 80 bits first, lands on 12.3 itself.
-    ("dist_decimal_read_as_nearest_double", ["dist", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\n", "", 0),
-    ("dist_iaru_decimal_read_as_nearest_double", ["dist", "--model", "iaru", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\n", "", 0),
-    ("batch_dist_from_read_as_nearest_double", ["batch", "dist", "-f", "az", "--from", "12.3000000000000015988 0"], "12.3 0\n", "270\n", "", 0),
-    ("refused_dist_missing_to", ["dist", "JO61EH"], "", "", E + "missing field\n", 1),
-    ("refused_dist_half_position", ["dist", "JO61EH", "12.5"], "", "", E + "missing field\n", 1),
-    ("refused_dist_third_point", ["dist", "JO61EH", "JO62", "JO63"], "", "", E + "unexpected field 'JO63'\n", 1),
-    ("batch_encode_in_order", ["batch", "encode"], "12.5 51.3\n-12:26\t51:30\r\n", "JO61GH\nIO31SM\n", "", 0),
-    ("batch_errors_keep_place", ["batch", "decode"], "JO61EH\n\nJO6\nJJ00AA\n", "12.333333333333334\t51.291666666666664\n\t\tempty line\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n0\t0\n", E + "line 2: empty line\n" + E + "line 3: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
-    ("batch_strict_stops", ["batch", "decode", "--strict"], "JO61EH\nXX\nJJ00AA\n", "12.333333333333334\t51.291666666666664\n\t\t'XX' is no locator: character 1 must be a letter A-R\n", E + "line 2: 'XX' is no locator: character 1 must be a letter A-R\n", 1),
+    ("dist_decimal_read_as_nearest_double", ["dist", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\t\n", "", 0),
+    ("dist_iaru_decimal_read_as_nearest_double", ["dist", "--model", "iaru", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\t\n", "", 0),
+    ("batch_dist_from_read_as_nearest_double", ["batch", "dist", "-f", "az", "--from", "12.3000000000000015988 0"], "12.3 0\n", "270\t\n", "", 0),
+    ("usage_dist_missing_to", ["dist", "JO61EH"], "", "", E + "missing field\n" + TRY, 2),
+    ("usage_dist_half_position", ["dist", "JO61EH", "12.5"], "", "", E + "missing field\n" + TRY, 2),
+    ("usage_dist_third_point", ["dist", "JO61EH", "JO62", "JO63"], "", "", E + "unexpected field 'JO63'\n" + TRY, 2),
+    ("batch_encode_in_order", ["batch", "encode"], "12.5 51.3\n-12:26\t51:30\r\n", "JO61GH\t\nIO31SM\t\n", "", 0),
+    ("batch_errors_keep_place", ["batch", "decode"], "JO61EH\n\nJO6\nJJ00AA\n", "12.333333333333334\t51.291666666666664\t\n\t\tempty line\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n0\t0\t\n", E + "line 2: empty line\n" + E + "line 3: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("batch_strict_stops", ["batch", "decode", "--strict"], "JO61EH\nXX\nJJ00AA\n", "12.333333333333334\t51.291666666666664\t\n\t\t'XX' is no locator: character 1 must be a letter A-R\n", E + "line 2: 'XX' is no locator: character 1 must be a letter A-R\n", 1),
     ("batch_csv_error_quoted", ["batch", "encode", "-o", "csv", "-H"], "1,5 2\n", "locator,error\r\n,\"'1,5': a comma is a decimal separator only with --comma\"\r\n", E + "line 1: '1,5': a comma is a decimal separator only with --comma\n", 1),
     ("batch_jsonl_error", ["batch", "encode", "-o", "jsonl"], "1 \"2\"\n", '{"error":"\'\\"2\\"\' is not a number"}\n', E + "line 1: '\"2\"' is not a number\n", 1),
-    ("batch_jsonl_not_utf8", ["batch", "decode", "-o", "jsonl"], "\xff\xfe\n", '{"error":"\'\\ufffd\\ufffd\' is no locator: character 1 must be a letter A-R"}\n', E + "line 1: '\xff\xfe' is no locator: character 1 must be a letter A-R\n", 1),
-    ("batch_last_line_without_newline", ["batch", "decode", "--dm"], "JO61EH\nIO91WM", "12:20\t51:17\n0:-10\t51:30\n", "", 0),
-    ("batch_dist_mixed_points", ["batch", "dist", "--model", "window"], "12.3363 51.283 2:20 48:52\nJO61EH 12:20 51:17\n", "763\n0\n", "", 0),
-    ("batch_dist_from", ["batch", "dist", "--model", "window", "--from", "12.3363 51.283"], "-74 40:43\n-74:30 40:43\n", "6396\n6427\n", "", 0),
-    ("batch_dist_fields_refused_line", ["batch", "dist", "-H", "-f", "km,az"], "JO61EH JO62AA\nJO6 JO62\n", "km\taz\terror\n82.11472045379756\t343.8194221290784\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("batch_jsonl_not_utf8", ["batch", "decode", "-o", "jsonl"], "\xff\xfe\n", '{"error":"\'\\\\xff\\\\xfe\' is no locator: character 1 must be a letter A-R"}\n', E + "line 1: '\\xff\\xfe' is no locator: character 1 must be a letter A-R\n", 1),
+    ("batch_last_line_without_newline", ["batch", "decode", "--dm"], "JO61EH\nIO91WM", "12:20\t51:17\t\n0:-10\t51:30\t\n", "", 0),
+    ("batch_dist_mixed_points", ["batch", "dist", "--model", "window"], "12.3363 51.283 2:20 48:52\nJO61EH 12:20 51:17\n", "763\t\n0\t\n", "", 0),
+    ("batch_dist_from", ["batch", "dist", "--model", "window", "--from", "12.3363 51.283"], "-74 40:43\n-74:30 40:43\n", "6396\t\n6427\t\n", "", 0),
+    ("batch_dist_fields_refused_line", ["batch", "dist", "-H", "-f", "km,az"], "JO61EH JO62AA\nJO6 JO62\n", "km\taz\terror\n82.11472045379756\t343.8194221290784\t\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("batch_dist_from_extra_field", ["batch", "dist", "--from", "JO61EH"], "JO62AA JO63AA\n", "\t\t\t\t\tunexpected field 'JO63AA'\n", E + "line 1: unexpected field 'JO63AA'\n", 1),
-    ("batch_line_too_long_skipped", ["batch", "decode"], "J" * 200000 + "\r\nJO61EH\n", "\t\tline longer than 65536 bytes\n12.333333333333334\t51.291666666666664\n", E + "line 1: line longer than 65536 bytes\n", 1),
+    ("batch_line_too_long_skipped", ["batch", "decode"], "J" * 200000 + "\r\nJO61EH\n", "\t\tline longer than 65536 bytes\n12.333333333333334\t51.291666666666664\t\n", E + "line 1: line longer than 65536 bytes\n", 1),
     ("batch_empty_input", ["batch", "encode", "-H"], "", "locator\terror\n", "", 0),
     ("usage_no_command", [], "", "", E + "missing command\n" + TRY, 2),
     ("usage_unknown_command", ["convert"], "", "", E + "unknown command 'convert'\n" + TRY, 2),
     ("usage_unknown_option", ["encode", "--fast", "1", "2"], "", "", E + "unknown option '--fast'\n" + TRY, 2),
-    ("usage_bad_length", ["encode", "-p", "7", "1", "2"], "", "", E + "'7' is not a valid value for -p\n" + TRY, 2),
+    ("usage_bad_length", ["encode", "-p", "7", "1", "2"], "", "", E + "-p: '7' is none of 2, 4, 6, 8, 10, 12\n" + TRY, 2),
     ("usage_missing_value", ["decode", "JO61EH", "--point"], "", "", E + "option '--point' needs a value\n" + TRY, 2),
-    ("usage_bad_point", ["decode", "--point", "ne", "JO61EH"], "", "", E + "'ne' is not a valid value for --point\n" + TRY, 2),
-    ("usage_bad_model", ["dist", "--model", "flat", "JO61EH", "JO62"], "", "", E + "'flat' is not a valid value for --model\n" + TRY, 2),
-    ("usage_bad_format", ["decode", "-o", "xml", "JO61EH"], "", "", E + "'xml' is not a valid value for -o\n" + TRY, 2),
-    ("usage_bad_precision", ["decode", "--precision", "-1", "JO61EH"], "", "", E + "'-1' is not a valid value for --precision\n" + TRY, 2),
+    ("usage_bad_point", ["decode", "--point", "ne", "JO61EH"], "", "", E + "--point: 'ne' is none of sw, centre, center\n" + TRY, 2),
+    ("usage_bad_model", ["dist", "--model", "flat", "JO61EH", "JO62"], "", "", E + "--model: 'flat' is none of wgs84, window, iaru\n" + TRY, 2),
+    ("usage_bad_format", ["decode", "-o", "xml", "JO61EH"], "", "", E + "-o: 'xml' is none of tsv, csv, jsonl\n" + TRY, 2),
+    ("usage_bad_precision", ["decode", "--precision", "-1", "JO61EH"], "", "", E + "--precision: '-1' is no whole number from 0 to 17\n" + TRY, 2),
     ("usage_option_elsewhere", ["encode", "--model", "iaru", "1", "2"], "", "", E + "option '--model' does not apply to 'encode'\n" + TRY, 2),
     ("usage_from_outside_batch", ["dist", "--from", "JO61EH", "JO62"], "", "", E + "option '--from' does not apply to 'dist'\n" + TRY, 2),
     ("usage_strict_outside_batch", ["decode", "--strict", "JO61EH"], "", "", E + "option '--strict' does not apply to 'decode'\n" + TRY, 2),
     ("usage_no_request", ["decode"], "", "", E + "missing field\n" + TRY, 2),
-    ("usage_batch_arguments", ["batch", "decode", "JO61EH"], "", "", E + "unexpected field 'JO61EH'\n" + TRY, 2),
-    ("usage_fields_unknown", ["dist", "-f", "km,lp", "JO61EH", "JO62AA"], "", "", E + "'km,lp' is not a valid value for --fields: there is no field 'lp'; the fields are km, az, baz, lp_km, lp_az\n" + TRY, 2),
-    ("usage_fields_of_another_model", ["batch", "dist", "--model", "window", "--fields", "az"], "", "", E + "'az' is not a valid value for --fields: there is no field 'az'; the fields are km\n" + TRY, 2),
-    ("usage_fields_empty_name", ["dist", "-f", "km,", "JO61EH", "JO62AA"], "", "", E + "'km,' is not a valid value for --fields: there is no field ''; the fields are km, az, baz, lp_km, lp_az\n" + TRY, 2),
-    ("usage_fields_twice", ["dist", "-f", "az,km,az", "JO61EH", "JO62AA"], "", "", E + "'az,km,az' is not a valid value for --fields: field 'az' is named twice\n" + TRY, 2),
+    ("batch_file_not_found", ["batch", "decode", "JO61EH"], "", "", E + "JO61EH: No such file or directory\n", 1),
+    ("usage_bad_from", ["batch", "dist", "--from", "JO6"], "", "", E + "--from: 'JO6' is no point: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n" + TRY, 2),
+    ("usage_fields_unknown", ["dist", "-f", "km,lp", "JO61EH", "JO62AA"], "", "", E + "--fields: 'lp' is none of km, az, baz, lp_km, lp_az\n" + TRY, 2),
+    ("usage_fields_of_another_model", ["batch", "dist", "--model", "window", "--fields", "az"], "", "", E + "--fields: 'az' is none of km\n" + TRY, 2),
+    ("usage_fields_empty_name", ["dist", "-f", "km,", "JO61EH", "JO62AA"], "", "", E + "--fields: '' is none of km, az, baz, lp_km, lp_az\n" + TRY, 2),
+    ("usage_fields_twice", ["dist", "-f", "az,km,az", "JO61EH", "JO62AA"], "", "", E + "--fields: 'az' is named twice\n" + TRY, 2),
     ("usage_fields_not_for_encode", ["encode", "-f", "km", "12", "51"], "", "", E + "option '-f' does not apply to 'encode'\n" + TRY, 2),
-    ("usage_bad_from", ["batch", "dist", "--from", "JO6"], "", "", E + "'JO6' is not a valid value for --from: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n" + TRY, 2),
+    # Answers: a TSV answer ends in its empty error field, as CSV's does; no exponent; --precision up to 17.
+    ("tsv_error_field_empty", ["decode", "-H", "JO61EH"], "", "lon\tlat\terror\n" + SW, "", 0),
+    ("small_value_without_exponent", ["decode", "--point", "centre", "JJ00AA00AA"], "", "0.00017361111111111112\t0.00008680555555555556\t\n", "", 0),
+    ("precision_top_value", ["decode", "--precision", "17", "JO61EH"], "", "12.33333333333333393\t51.29166666666666430\t\n", "", 0),
+    ("usage_precision_past_top", ["decode", "--precision", "18", "JO61EH"], "", "", E + "--precision: '18' is no whole number from 0 to 17\n" + TRY, 2),
+    # One option grammar for every command.
+    ("option_equals_value", ["dist", "--model=iaru", "--precision=2", "JO55WW", "JO65FR"], "", "43.17\t122.21\t302.69\t39988.83\t302.21\t44\t\n", "", 0),
+    ("option_short_value_attached", ["encode", "-p4", "12.5", "51.3"], "", "JO61\t\n", "", 0),
+    ("option_short_value_apart", ["encode", "-p", "4", "12.5", "51.3"], "", "JO61\t\n", "", 0),
+    ("help_after_command", ["encode", "-h"], "", "HELP", "", 0),
+    ("help_after_batch_command", ["batch", "dist", "--help"], "", "HELP", "", 0),
+    ("help_after_adif", ["adif", "-h"], "", "HELP", "", 0),
+    ("version_short", ["-v"], "", "locator-cli 1.0.0\n", "", 0),
+    ("version_after_command", ["decode", "--version"], "", "locator-cli 1.0.0\n", "", 0),
+    ("usage_choice_names_valid_ones", ["dist", "--model", "sphere", "JO61EH", "JO62"], "", "", E + "--model: 'sphere' is none of wgs84, window, iaru\n" + TRY, 2),
+    ("usage_short_value_attached_as_is", ["batch", "encode", "-o=csv"], "", "", E + "-o: '=csv' is none of tsv, csv, jsonl\n" + TRY, 2),
+    ("usage_flag_with_value", ["decode", "--dm=yes", "JO61EH"], "", "", E + "option '--dm' takes no value\n" + TRY, 2),
+    ("usage_missing_value_at_end", ["decode", "JO61EH", "-o"], "", "", E + "option '-o' needs a value\n" + TRY, 2),
+    ("adif_home_equals", ["adif", "--home=JO61EH"], "<GRIDSQUARE:6>JO62AA<EOR>\n", "<GRIDSQUARE:6>JO62AA<DISTANCE:6>82.115<ANT_AZ:6>343.82<EOR>\n", "records read: 1\nfilled: 1\nleft alone: 0\n", 0),
+    ("adif_home_apart", ["adif", "--home", "JO61EH"], "<GRIDSQUARE:6>JO62AA<EOR>\n", "<GRIDSQUARE:6>JO62AA<DISTANCE:6>82.115<ANT_AZ:6>343.82<EOR>\n", "records read: 1\nfilled: 1\nleft alone: 0\n", 0),
+    ("usage_adif_bad_home", ["adif", "--home", "JO6"], "", "", E + "--home: 'JO6' is no point: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n" + TRY, 2),
+    ("usage_adif_third_file", ["adif", "in.adi", "out.adi", "more.adi"], "", "", E + "unexpected field 'more.adi'\n" + TRY, 2),
+    ("usage_adif_option_elsewhere", ["adif", "--model", "iaru"], "", "", E + "option '--model' does not apply to 'adif'\n" + TRY, 2),
+    ("usage_home_elsewhere", ["decode", "--home", "JO61EH", "JO61EH"], "", "", E + "option '--home' does not apply to 'decode'\n" + TRY, 2),
+    # Files as well as standard input; messages name the file and the line.
+    ("batch_files_and_standard_input", ["batch", "decode", "a.txt", "-", "b.txt"], "JO62QM\n", "12.333333333333334\t51.291666666666664\t\n\t\t'XX' is no locator: character 1 must be a letter A-R\n13.333333333333334\t52.5\t\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "a.txt: line 2: 'XX' is no locator: character 1 must be a letter A-R\n" + E + "b.txt: line 1: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1, {"a.txt": "JO61EH\nXX\n", "b.txt": "JO6\n"}),
+    ("batch_missing_file_passed_over", ["batch", "decode", "gone.txt", "a.txt"], "", SW, E + "gone.txt: No such file or directory\n", 1, {"a.txt": "JO61EH\n"}),
+    ("batch_dash_names_standard_input", ["batch", "decode", "-"], "JO6\n", "\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "standard input: line 1: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    # The forms people paste: unit marks, a byte-order mark, CSV.
+    ("dms_marks_and_letters", ["batch", "encode"], utf8("52°31'15\"N 13°24'E\n52° 31.25' N 13d24m\nN52°31′15″ E13°24′\n13d24 52d31.25\n13d24m0s 52d31m15s\n13D24M 52º31´15˝\n"), JO62QM * 6, "", 0),
+    ("dms_degrees_mark_alone", ["encode", utf8("12.5°"), utf8("51.3°")], "", "JO61GH\t\n", "", 0),
+    ("dms_hemisphere_after_blank", ["encode", utf8("13° 24' W"), utf8("52° 31' S")], "", "ID37HL\t\n", "", 0),
+    ("refused_dms_out_of_order", ["batch", "encode"], utf8("13'24° 52\n"), utf8("\t'13'24°' is not a number\n"), E + utf8("line 1: '13'24°' is not a number\n"), 1),
+    ("refused_dms_minutes_sixty", ["batch", "encode"], utf8("13°60' 52\n"), utf8("\t'13°60'': minutes and seconds must be below 60\n"), E + utf8("line 1: '13°60'': minutes and seconds must be below 60\n"), 1),
+    ("byte_order_mark_skipped", ["batch", "encode"], "\xef\xbb\xbf12.5 51.3\n12.5 51.3\n", "JO61GH\t\nJO61GH\t\n", "", 0),
+    ("byte_order_mark_only_at_start", ["batch", "decode"], "JO61EH\n\xef\xbb\xbfJO61EH\n", SW + "\t\t'\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: '\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("csv_header_skipped_quotes_crlf", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.5,51.3,\r\n\"13.4\",\"52.5208333\"\r\n\" 12.5 \" , 51.3\r\n", "locator,error\r\nJO61GH,\r\nJO62QM,\r\nJO61GH,\r\n", "", 0),
+    ("csv_reads_decode_output", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.375,51.3125,\r\n", "locator,error\r\nJO61EH,\r\n", "", 0),
+    ("csv_reads_encode_output", ["batch", "decode", "-i", "csv", "-H"], "locator,error\r\nJO61EH,\r\n", "lon\tlat\terror\n" + SW, "", 0),
+    ("csv_reads_its_error_record", ["batch", "decode", "-i", "csv", "-o", "csv"], ",,\"'1,5' bad\"\r\n", ",,\"''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8, 10 or 12\"\r\n", E + "line 1: ''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("refused_csv_quote_open", ["batch", "encode", "-i", "csv"], "\"12.5,51.3\r\n", "\ta quoted CSV field is not closed\n", E + "line 1: a quoted CSV field is not closed\n", 1),
+    ("refused_csv_after_quote", ["batch", "encode", "-i", "csv"], "\"12.5\"x,51.3\r\n", "\ta quoted CSV field goes on after its closing quote\n", E + "line 1: a quoted CSV field goes on after its closing quote\n", 1),
+    # Messages: characters counted, bytes escaped, plurals.
+    ("message_counts_characters", ["batch", "decode"], "JO62\xc3\xa4M\nJ\xc3\x96\n", "\t\t'JO62\xc3\xa4M' is no locator: character 5 must be a letter A-X\n\t\t'J\xc3\x96' is no locator: character 2 must be a letter A-R\n", E + "line 1: 'JO62\xc3\xa4M' is no locator: character 5 must be a letter A-X\n" + E + "line 2: 'J\xc3\x96' is no locator: character 2 must be a letter A-R\n", 1),
+    ("message_nul_escaped", ["batch", "decode"], "JO\x00X\n", "\t\t'JO\\x00X' is no locator: character 3 must be a digit\n", E + "line 1: 'JO\\x00X' is no locator: character 3 must be a digit\n", 1),
+    ("message_escape_sequence_escaped", ["decode", "\x1b[31mJO"], "", "", E + "'\\x1b[31mJO' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("message_bad_bytes_escaped", ["batch", "decode"], "J\xff\xc3\n", "\t\t'J\\xff\\xc3' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 1: 'J\\xff\\xc3' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("message_one_character", ["decode", "J"], "", "", E + "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    # The line-length limit counts the line's bytes, wherever it falls in the buffer.
+    ("line_of_exactly_the_limit_answered", ["batch", "decode"], LONGEST + "\n" + PAST_LONGEST + "\nJO61EH\n", SW + TOO_LONG + SW, E + "line 2: line longer than 65536 bytes\n", 1),
+    ("line_length_limit_across_buffer_end", ["batch", "decode"], BEFORE_BOUNDARY + LONGEST + "\r\n" + PAST_LONGEST + "\r\nJO61EH\r\n", SW * 2 + TOO_LONG + SW, E + "line 3: line longer than 65536 bytes\n", 1),
     ("version", ["--version"], "", "locator-cli 1.0.0\n", "", 0),
 ]
 
 
+def run(program, arguments, given, files, environment):
+    with tempfile.TemporaryDirectory() as folder:
+        for name, content in files.items():
+            with open(os.path.join(folder, name), "wb") as file:
+                file.write(content.encode("latin-1"))
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write(given.encode("latin-1"))
+            stdin.seek(0)
+            run = subprocess.run([program, *(argument.encode("latin-1") for argument in arguments)], stdin=stdin, capture_output=True, env=environment,
+                                 cwd=folder, check=False)
+    return run.stdout.decode("latin-1"), run.stderr.decode("latin-1"), run.returncode
+
+
 def main():
-    program = sys.argv[1]
+    program = os.path.abspath(sys.argv[1])
     environment = dict(os.environ, LC_ALL="C.UTF-8")
     environment.pop("LANGUAGE", None)
     failures = 0
-    for name, arguments, given, stdout, stderr, status in CASES:
-        run = subprocess.run([program, *arguments], input=given.encode("latin-1"), capture_output=True,
-                             env=environment, check=False)
-        got = (run.stdout.decode("latin-1"), run.stderr.decode("latin-1"), run.returncode)
-        if got != (stdout, stderr, status):
-            failures += 1
-            print(f"{name}: expected {(stdout, stderr, status)!r}\n{' ' * len(name)}  got      {got!r}")
-    help_run = subprocess.run([program, "--help"], capture_output=True, env=environment, check=False)
-    if help_run.returncode != 0 or not help_run.stdout.startswith(b"Usage: locator-cli encode"):
+    help_text, _, help_status = run(program, ["--help"], "", {}, environment)
+    if help_status != 0 or not help_text.startswith("Usage: locator-cli encode"):
         failures += 1
-        print(f"--help: {help_run!r}")
+        print(f"--help: {help_status} {help_text[:200]!r}")
+    for name, arguments, given, stdout, stderr, status, *files in CASES:
+        expected = (help_text if stdout == "HELP" else stdout, stderr, status)
+        got = run(program, arguments, given, files[0] if files else {}, environment)
+        if got != expected:
+            failures += 1
+            print(f"{name}: expected {expected!r}\n{' ' * len(name)}  got      {got!r}")
     print(f"{len(CASES) + 1 - failures} of {len(CASES) + 1} cases pass")
     return 1 if failures else 0
 

@@ -71,7 +71,7 @@ def main():
             print(f"-p {length}: status {run.returncode}, {len(got)} lines, {run.stderr[:500]}")
             return 1
         for (lon, lat), answer in zip(pairs, got):
-            expected = locator(lon, lat, length)
+            expected = locator(lon, lat, length) + "\t"  # the error field, empty
             if answer != expected:
                 failures += 1
                 if failures <= 10:

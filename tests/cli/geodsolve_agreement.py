@@ -34,7 +34,7 @@ def main():
     pairs = [(random_locator(rng), random_locator(rng)) for _ in range(PAIRS)]
     run = subprocess.run([sys.argv[1], "batch", "dist"], input="".join(f"{a} {b}\n" for a, b in pairs),
                          capture_output=True, text=True, check=False)
-    answers = [line.split("\t") for line in run.stdout.splitlines()]
+    answers = [line.split("\t")[:-1] for line in run.stdout.splitlines()]  # all but the empty error field
     if run.returncode != 0 or len(answers) != PAIRS:
         print(f"status {run.returncode}, {len(answers)} lines: {run.stderr[:500]}")
         return 1

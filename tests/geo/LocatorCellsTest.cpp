@@ -3,7 +3,7 @@
 
 #include "geo/LocatorCells.h"
 #include "core/Locator.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 
 #include "../EscapedText.h"
 #include "SameBits.h"
@@ -141,7 +141,7 @@ void PrintTo(const BadLocator &row, std::ostream *out)
 // clang-format off
 const BadLocator kBad[] = {
     {"empty", "", "'' is no locator: it has 0 characters, a locator has 2, 4, 6, 8, 10 or 12"},
-    {"one", "J", "'J' is no locator: it has 1 characters, a locator has 2, 4, 6, 8, 10 or 12"},
+    {"one", "J", "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8, 10 or 12"},
     {"fourteen", "JO61EH33AA0000", "'JO61EH33AA0000' is no locator: it has 14 characters, a locator has 2, 4, 6, 8, 10 or 12"},
     {"field_beyond_r", "SA", "'SA' is no locator: character 1 must be a letter A-R"},
     {"digit_in_field", "J0", "'J0' is no locator: character 2 must be a letter A-R"},

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "geo/PositionReader.h"
-#include "geo/InputError.h"
+#include "geo/Errors.h"
 
 #include "SameBits.h"
 

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Degrees, minutes and seconds written with unit marks, as GeographicLib's
+// DMS::Decode reads them: degrees d, D, °, º, ⁰, ˚, ∘ or *; minutes ', `, ′,
+// ‵, ´, ‘, ’, ‛, ʹ, ˊ, ˋ or m; seconds ", ″, ‶, ˝, “, ”, ‟, ʺ, two minute
+// marks, or s after an m (elsewhere s is south). The units come in this
+// order, any may be left out, blanks may stand between them, and a last
+// number without a mark counts in the unit after the one before it
+// (13d24 is 13° 24'). The sign and the hemisphere letter are the position
+// reader's, as for the colon form.
+
+namespace geo {
+
+// The numbers of a coordinate with marks, in the places the colon form
+// gives them: degrees, minutes, seconds, a left-out unit "0" where a later
+// one follows. count is 0 for marks out of order or in excess.
+struct DmsParts {
+    std::array<std::string_view, 3> parts{};
+    std::size_t count = 0;
+};
+
+// Nothing when the text has no unit mark.
+std::optional<DmsParts> SplitDms(std::string_view text);
+
+// Whether a coordinate's text ends in the seconds letter s (13d24m15s),
+// not a hemisphere.
+bool EndsInSecondsLetter(std::string_view text);
+
+// Whether the blank-separated piece that `joined` has after `text`, its
+// start, still belongs to the coordinate: after a unit mark, a hemisphere
+// letter alone or a number in a smaller unit (52° 31.25' N).
+bool DmsGoesOn(std::string_view text, std::string_view joined);
+
+} // namespace geo

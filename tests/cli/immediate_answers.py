@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Locator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A batch answers each line as soon as it is complete: to a program that
+writes one line and waits for its answer before the next (a coprocess),
+and in a terminal, where one Ctrl-D at the start of a line ends the input.
+
+    immediate_answers.py LOCATOR_CLI
+
+A missing answer is a failure after WAIT seconds, never a hang.
+"""
+import os
+import pty
+import select
+import subprocess
+import sys
+import termios
+
+WAIT = 10
+# request, answer (the south-west corners of the window's examples)
+LINES = [("JO61EH", b"12.333333333333334\t51.291666666666664\t\n"), ("JO62QM", b"13.333333333333334\t52.5\t\n"),
+         ("XX", b"\t\t'XX' is no locator: character 1 must be a letter A-R\n")]
+
+
+def answer(descriptor):
+    """One line from descriptor, or what came before WAIT seconds passed."""
+    got = b""
+    while not got.endswith(b"\n"):
+        ready, _, _ = select.select([descriptor], [], [], WAIT)
+        if not ready:
+            break
+        chunk = os.read(descriptor, 4096)
+        if not chunk:
+            break
+        got += chunk
+    return got
+
+
+def coprocess(program):
+    failures = 0
+    child = subprocess.Popen([program, "batch", "decode"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL)
+    for request, expected in LINES:
+        child.stdin.write(request.encode() + b"\n")
+        child.stdin.flush()
+        got = answer(child.stdout.fileno())
+        if got != expected:
+            failures += 1
+            print(f"coprocess: {request}: expected {expected!r}, got {got!r} within {WAIT} s")
+    child.stdin.close()
+    rest = child.stdout.read()
+    status = child.wait(WAIT)
+    if (rest, status) != (b"", 1):
+        failures += 1
+        print(f"coprocess: after the input ended, {rest!r} and status {status}")
+    return failures
+
+
+def terminal(program):
+    failures = 0
+    leader, follower = pty.openpty()
+    mode = termios.tcgetattr(follower)
+    mode[3] &= ~termios.ECHO  # only the answers come back
+    termios.tcsetattr(follower, termios.TCSANOW, mode)
+    child = subprocess.Popen([program, "batch", "decode"], stdin=follower, stdout=follower, stderr=subprocess.DEVNULL)
+    os.close(follower)
+    for request, expected in LINES[:2]:
+        os.write(leader, request.encode() + b"\n")
+        got = answer(leader).replace(b"\r\n", b"\n")  # the terminal's own line ends
+        if got != expected:
+            failures += 1
+            print(f"terminal: {request}: expected {expected!r}, got {got!r} within {WAIT} s")
+    os.write(leader, b"\x04")  # one Ctrl-D
+    try:
+        status = child.wait(WAIT)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        status = "still running"
+    if status != 0:
+        failures += 1
+        print(f"terminal: one Ctrl-D gives {status}, not the end with status 0")
+    os.close(leader)
+    return failures
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    failures = coprocess(sys.argv[1]) + terminal(sys.argv[1])
+    print(f"immediate_answers: {failures} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
