@@ -17,7 +17,8 @@ import shlex
 import subprocess
 import sys
 
-ESCAPES = [(r"\fB", ""), (r"\fP", ""), (r"\fI", ""), (r"\-", "-"), (r"\(dq", '"'), (r"\e", "\\")]
+ESCAPES = [(r"\fB", ""), (r"\fP", ""), (r"\fI", ""), (r"\-", "-"), (r"\(dq", '"'), (r"\(aq", "'"), (r"\(de", "°"),
+           (r"\e", "\\")]
 
 
 def plain(line):

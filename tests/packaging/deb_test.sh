@@ -41,6 +41,7 @@ check_tree() {
   [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"
   [ -f "$root/usr/share/doc/locator/SOURCES.md" ] || fail "the copyright names SOURCES.md, which is not shipped"
   dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
+  [ "$(dpkg-deb -f "$deb" Suggests)" = locator-cli ] || fail "the window does not suggest locator-cli"
 }
 
 # AppStream's remarks that only a web address of the project would silence,
@@ -92,6 +93,7 @@ check_cli_tree() {
     case $file in *locator-cli*) fail "the package locator carries $file" ;; esac
   done < <(dpkg-deb -c "$deb" | awk '{ print $6 }')
   [ -x "$root/usr/bin/locator-cli" ] || fail "missing or not executable: /usr/bin/locator-cli"
+  [ "$(dpkg-deb -f "$cli_deb" Suggests)" = locator ] || fail "locator-cli does not suggest the window"
   [ -f "$root/usr/share/bash-completion/completions/locator-cli" ] || fail "the bash completion is missing"
   msgunfmt "$root/usr/share/locale/de/LC_MESSAGES/locator-cli.mo" | grep -c '^msgstr "[^"]' >/dev/null ||
     fail "the German catalogue of locator-cli is missing or translates nothing"
