@@ -65,13 +65,13 @@ TEST(Messages, CountsInCharactersWithTheirPlural)
     setenv("LC_ALL", "C.UTF-8", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
     EXPECT_EQ(geo::Message::BadLocatorLength("J"),
-              "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8 or 10");
+              "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8, 10 or 12");
     EXPECT_EQ(geo::Message::BadLocatorLength("J\xc3\xb6"),
-              "'J\xc3\xb6' is no locator: it has 2 characters, a locator has 2, 4, 6, 8 or 10");
+              "'J\xc3\xb6' is no locator: it has 2 characters, a locator has 2, 4, 6, 8, 10 or 12");
     setenv("LANGUAGE", "de", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
     EXPECT_EQ(geo::Message::BadLocatorLength("JO6"),
-              "'JO6' ist kein Locator: er hat 3 Zeichen, ein Locator hat 2, 4, 6, 8 oder 10");
+              "'JO6' ist kein Locator: er hat 3 Zeichen, ein Locator hat 2, 4, 6, 8, 10 oder 12");
     setenv("LANGUAGE", "en", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
 }
