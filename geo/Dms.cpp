@@ -5,6 +5,8 @@
 
 #include "geo/Characters.h"
 
+#include <array>
+
 namespace geo {
 
 namespace {
@@ -30,6 +32,15 @@ constexpr Mark kMarks[] = {
 };
 // clang-format on
 
+// The bytes a mark can begin with. Most bytes of a coordinate are digits,
+// which begin none; one look at this table spares them the list above.
+constexpr std::array<bool, 256> kMarkStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const Mark &mark : kMarks)
+        starts[static_cast<unsigned char>(mark.text.front())] = true;
+    return starts;
+}();
+
 bool IsMinuteLetter(char c)
 {
     return c == 'm' || c == 'M';
@@ -43,6 +54,8 @@ Unit MarkAt(std::string_view text, bool minuteLetterSeen, std::size_t &length)
         length = 1;
         return kSeconds;
     }
+    if (text.empty() || !kMarkStarts[static_cast<unsigned char>(text.front())])
+        return kNoUnit;
     for (const Mark &mark : kMarks) {
         if (text.starts_with(mark.text)) {
             length = mark.text.size();
