@@ -6,8 +6,12 @@
 #include "adif/AdifLocation.h"
 #include "adif/AdifStyle.h"
 #include "geo/Errors.h"
+#include "geo/Geodesics.h"
+#include "geo/LocatorCells.h"
 #include "geo/Messages.h"
+#include "geo/PositionReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -22,9 +26,13 @@ constexpr std::array<std::string_view, slotCount> slotNames = {
     "ANT_PATH", "DISTANCE", "ANT_AZ",
 };
 
-struct Unreadable {
-    std::string problem;
-};
+// ADIF 3.1.5: of a longer GRIDSQUARE_EXT, an importer ignores what lies beyond.
+constexpr std::size_t extensionLimit = 4;
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 class RecordFields {
 public:
@@ -35,7 +43,8 @@ public:
             for (std::size_t slot = 0; slot < slotCount; ++slot) {
                 if (SameName(name, slotNames[slot])) {
                     if (slots_[slot] != nullptr) {
-                        throw Unreadable{geo::Message::Translated("%s stands twice in the record", {slotNames[slot]})};
+                        throw geo::InputError(
+                            geo::Message::Translated("%s stands twice in the record", {slotNames[slot]}));
                     }
                     slots_[slot] = &field;
                 }
@@ -45,12 +54,15 @@ public:
 
     const AdifField *Field(Slot slot) const { return slots_[slot]; }
 
-    // Empty data is no value (ADIF's zero length).
+    // Empty data, or only blanks, is no value (ADIF's zero length).
     std::string_view Value(Slot slot) const
     {
         const auto *field = slots_[slot];
-        return field == nullptr ? std::string_view()
-                                : record_.bytes.substr(field->dataBegin, field->dataEnd - field->dataBegin);
+        if (field == nullptr) {
+            return {};
+        }
+        const auto value = record_.bytes.substr(field->dataBegin, field->dataEnd - field->dataBegin);
+        return IsBlank(value) ? std::string_view() : value;
     }
     bool Has(Slot slot) const { return !Value(slot).empty(); }
 
@@ -59,38 +71,48 @@ private:
     std::array<const AdifField *, slotCount> slots_{};
 };
 
-// A reader's InputError becomes the record's problem, led by the fields read.
+// A reader's InputError, led by the names of the fields it read.
 template <typename Read> auto Named(std::string_view fields, const Read &read)
 {
     try {
         return read();
     } catch (const geo::InputError &error) {
-        throw Unreadable{std::string(fields) + ": " + error.what()};
+        throw geo::InputError(std::string(fields) + ": " + error.what());
     }
+}
+
+std::string NameList(Slot first, Slot second)
+{
+    return std::string(slotNames[first]) + ", " + std::string(slotNames[second]);
 }
 
 // Exact LAT/LON first, then the locator with its extension.
 std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot lat, Slot lon, Slot grid, Slot ext,
-                                             const AdifGeometry &geometry)
+                                             AdifFill &fill)
 {
     if (fields.Has(lat) || fields.Has(lon)) {
         if (!fields.Has(lat) || !fields.Has(lon)) {
-            throw Unreadable{geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]})};
+            throw geo::InputError(
+                geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]}));
         }
         const auto lonText = Named(slotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
         const auto latText = Named(slotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });
-        const auto both = std::string(slotNames[lat]) + ", " + std::string(slotNames[lon]);
-        return Named(both, [&] { return geometry.position(lonText, latText); });
+        return Named(NameList(lat, lon), [&] { return geo::ReadPosition(lonText, latText, geo::Notation{}); });
     }
     if (fields.Has(ext) && fields.Value(grid).size() != 8) {
-        throw Unreadable{geo::Message::Translated("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]})};
+        throw geo::InputError(
+            geo::Message::Translated("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]}));
     }
     if (!fields.Has(grid)) {
         return std::nullopt;
     }
-    const auto locator = std::string(fields.Value(grid)) + std::string(fields.Value(ext));
-    return Named(fields.Has(ext) ? std::string(slotNames[grid]) + ", " + std::string(slotNames[ext]) : slotNames[grid],
-                 [&] { return geometry.locatorCentre(locator); });
+    if (!fields.Has(ext)) {
+        return Named(slotNames[grid], [&] { return geo::Centre(geo::Locator::Read(fields.Value(grid))); });
+    }
+    const auto extension = fields.Value(ext);
+    fill.extensionCut = fill.extensionCut || extension.size() > extensionLimit;
+    const auto locator = std::string(fields.Value(grid)) + std::string(extension.substr(0, extensionLimit));
+    return Named(NameList(grid, ext), [&] { return geo::Centre(geo::Locator::Read(locator)); });
 }
 
 enum class Path { Short, Long, Other };
@@ -106,7 +128,7 @@ Path ReadPath(std::string_view value)
     if (SameName(value, "G") || SameName(value, "O")) {
         return Path::Other;
     }
-    throw Unreadable{geo::Message::Translated("ANT_PATH is none of S, L, G, O")};
+    throw geo::InputError(geo::Message::Translated("ANT_PATH is none of S, L, G, O"));
 }
 
 struct Values {
@@ -114,60 +136,102 @@ struct Values {
     std::optional<std::string> az;
 };
 
-AdifFill Edits(const AdifSegment &record, const RecordFields &fields, const Values &values, AdifOutcome outcome)
+// Where the record's reach ends: past every byte that one of its fields
+// reads, whether its length counts bytes or characters.
+std::size_t Reach(const AdifSegment &record, const AdifField &field)
 {
-    AdifFill fill{outcome, {}, {}};
+    return field.countedInBytes ? CharactersEnd(record.bytes, field.dataBegin, field.length) : field.dataEnd;
+}
+
+// Where added fields go so that no field reads differently, counting its
+// length in bytes or in characters: after the last field that no such
+// reading of it or of a field before it runs past, each led by the
+// record's separator; where there is none, before the first field, with
+// nothing between.
+struct Insertion {
+    std::size_t at;
+    bool afterField;
+};
+
+Insertion InsertionPoint(const AdifSegment &record)
+{
+    Insertion insertion{record.fields.front().tag, false};
+    std::size_t reach = 0;
+    for (const auto &field : record.fields) {
+        reach = std::max(reach, Reach(record, field));
+        if (reach <= field.dataEnd) {
+            insertion = {field.dataEnd, true};
+        }
+    }
+    return insertion;
+}
+
+void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields, const Values &values)
+{
     const AdifStyle style(record);
-    std::string inserted;
+    const auto insertion = InsertionPoint(record);
+    std::optional<AdifEdit> inserted; // the added fields, one after the other
     const auto put = [&](Slot slot, const std::optional<std::string> &value) {
         if (!value) {
             return;
         }
+        const auto begin = fill.text.size();
         if (const auto *field = fields.Field(slot)) {
-            fill.edits.push_back({field->tag, field->dataEnd, style.Replacement(*field, *value)});
-        } else {
-            inserted += style.Separator();
-            inserted += style.NewField(slotNames[slot], *value);
+            style.AppendReplacement(fill.text, *field, *value);
+            fill.edits.push_back({field->tag, field->dataEnd, begin, fill.text.size()});
+            return;
         }
+        if (insertion.afterField) {
+            fill.text += style.Separator();
+        }
+        style.AppendNewField(fill.text, slotNames[slot], *value);
+        if (!inserted) {
+            inserted = AdifEdit{insertion.at, insertion.at, begin, begin};
+        }
+        inserted->textEnd = fill.text.size();
     };
     put(Distance, values.km);
     put(AntAz, values.az);
-    if (!inserted.empty()) {
-        const auto at = record.fields.back().dataEnd;
-        fill.edits.push_back({at, at, inserted});
+    if (inserted) {
+        fill.edits.push_back(*inserted);
     }
-    return fill;
+    // The fields stand in any order; an insertion goes before a field replaced at the same place.
+    std::sort(fill.edits.begin(), fill.edits.end(), [](const AdifEdit &a, const AdifEdit &b) {
+        return a.begin != b.begin ? a.begin < b.begin : a.end < b.end;
+    });
 }
 
-AdifFill Fill(const AdifSegment &record, const AdifFillOptions &options, const AdifGeometry &geometry)
+void Fill(AdifFill &fill, const AdifSegment &record, const AdifFillOptions &options)
 {
     const RecordFields fields(record);
     const bool wantKm = options.overwrite || !fields.Has(Distance);
     const bool wantAz = options.overwrite || !fields.Has(AntAz);
     if (!wantKm && !wantAz) {
-        return {AdifOutcome::AlreadyFilled, {}, {}};
+        fill.outcome = AdifOutcome::AlreadyFilled;
+        return;
     }
     const auto path = ReadPath(fields.Value(AntPath));
     if (path == Path::Other) {
-        return {AdifOutcome::OtherPath, {}, {}};
+        fill.outcome = AdifOutcome::OtherPath;
+        return;
     }
-    const auto contacted = StationPosition(fields, Lat, Lon, Grid, GridExt, geometry);
-    auto own = StationPosition(fields, MyLat, MyLon, MyGrid, MyGridExt, geometry);
+    const auto contacted = StationPosition(fields, Lat, Lon, Grid, GridExt, fill);
+    auto own = StationPosition(fields, MyLat, MyLon, MyGrid, MyGridExt, fill);
     if (!own) {
         own = options.home;
     }
-    if (!contacted) {
-        return {AdifOutcome::NoContactPosition, {}, {}};
+    if (!contacted || !own) {
+        fill.outcome = !contacted ? AdifOutcome::NoContactPosition : AdifOutcome::NoOwnPosition;
+        return;
     }
-    if (!own) {
-        return {AdifOutcome::NoOwnPosition, {}, {}};
-    }
-    const auto paths = geometry.paths(*own, *contacted, path == Path::Long);
+    // The long path only where asked for: it costs several times the short one.
+    const auto paths = path == Path::Long ? geo::Wgs84Paths(*own, *contacted) : geo::Wgs84ShortPath(*own, *contacted);
     Values values;
-    auto outcome = AdifOutcome::Filled;
+    fill.outcome = AdifOutcome::Filled;
     if (path == Path::Long) {
         if (!paths.longPath) {
-            return {AdifOutcome::NoLongPath, {}, {}};
+            fill.outcome = AdifOutcome::NoLongPath;
+            return;
         }
         values = {DistanceText(paths.longPath->km), BearingText(paths.longPath->az)};
     } else {
@@ -175,7 +239,7 @@ AdifFill Fill(const AdifSegment &record, const AdifFillOptions &options, const A
         if (paths.bearings) {
             values.az = BearingText(paths.bearings->az);
         } else {
-            outcome = AdifOutcome::FilledWithoutBearing;
+            fill.outcome = AdifOutcome::FilledWithoutBearing;
         }
     }
     if (!wantKm) {
@@ -185,9 +249,10 @@ AdifFill Fill(const AdifSegment &record, const AdifFillOptions &options, const A
         values.az.reset();
     }
     if (!values.km && !values.az) {
-        return {AdifOutcome::NoBearing, {}, {}};
+        fill.outcome = AdifOutcome::NoBearing;
+        return;
     }
-    return Edits(record, fields, values, outcome);
+    Edit(fill, record, fields, values);
 }
 
 std::string Fixed(double value, int decimals)
@@ -200,12 +265,18 @@ std::string Fixed(double value, int decimals)
 
 } // namespace
 
-AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options, const AdifGeometry &geometry)
+void FillRecord(const AdifSegment &record, const AdifFillOptions &options, AdifFill &fill)
 {
+    fill.edits.clear();
+    fill.text.clear();
+    fill.problem.clear();
+    fill.extensionCut = false;
     try {
-        return Fill(record, options, geometry);
-    } catch (const Unreadable &unreadable) {
-        return {AdifOutcome::Unreadable, {}, unreadable.problem};
+        Fill(fill, record, options);
+    } catch (const geo::InputError &error) {
+        fill.outcome = AdifOutcome::Unreadable;
+        fill.edits.clear();
+        fill.problem = error.what();
     }
 }
 

@@ -4,10 +4,8 @@
 #pragma once
 
 #include "adif/AdifReader.h"
-#include "geo/Geodesics.h"
 #include "geo/Position.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +16,13 @@
 
 namespace adif {
 
-// Replace bytes [begin, end) of the record with text; begin == end inserts.
+// Replace bytes [begin, end) of the record with bytes [textBegin, textEnd)
+// of the fill's text; begin == end inserts.
 struct AdifEdit {
     std::size_t begin = 0;
     std::size_t end = 0;
-    std::string text;
+    std::size_t textBegin = 0;
+    std::size_t textEnd = 0;
 };
 
 enum class AdifOutcome {
@@ -38,10 +38,19 @@ enum class AdifOutcome {
 };
 inline constexpr std::size_t adifOutcomeCount = static_cast<std::size_t>(AdifOutcome::Unreadable) + 1;
 
+// What a record gets. One is kept for a whole log, so that its buffers
+// grow once rather than for each record.
 struct AdifFill {
     AdifOutcome outcome = AdifOutcome::AlreadyFilled;
-    std::vector<AdifEdit> edits; // in order, not overlapping
+    std::vector<AdifEdit> edits; // in byte order, not overlapping
+    std::string text;            // of all edits
     std::string problem;         // Unreadable: what, already translated
+    bool extensionCut = false;   // a GRIDSQUARE_EXT read had more than 4 characters
+
+    std::string_view Text(const AdifEdit &edit) const
+    {
+        return std::string_view(text).substr(edit.textBegin, edit.textEnd - edit.textBegin);
+    }
 };
 
 struct AdifFillOptions {
@@ -49,15 +58,10 @@ struct AdifFillOptions {
     bool overwrite = false;            // replace DISTANCE and ANT_AZ already there
 };
 
-// The geodesy and the readers the fill works with.
-struct AdifGeometry {
-    std::function<geo::Position(std::string_view locator)> locatorCentre;              // InputError
-    std::function<geo::Position(std::string_view lon, std::string_view lat)> position; // InputError
-    // The long path only where asked for: it costs several times the short one.
-    std::function<geo::Paths(geo::Position from, geo::Position to, bool longPath)> paths;
-};
-
-AdifFill FillRecord(const AdifSegment &record, const AdifFillOptions &options, const AdifGeometry &geometry);
+// The positions come from LAT/LON, else from GRIDSQUARE and GRIDSQUARE_EXT
+// (the MY_ ones for the logging station); a value of only blanks is none.
+// The paths are WGS84 geodesics, the long one only where ANT_PATH asks.
+void FillRecord(const AdifSegment &record, const AdifFillOptions &options, AdifFill &fill);
 
 // ADIF Numbers, fixed point: DISTANCE to the metre, ANT_AZ to 0.01°, 0 <= az < 360.
 std::string DistanceText(double km);

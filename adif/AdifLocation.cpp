@@ -3,6 +3,7 @@
 
 #include "adif/AdifLocation.h"
 
+#include "geo/Characters.h"
 #include "geo/Errors.h"
 #include "geo/Messages.h"
 
@@ -21,7 +22,7 @@ bool Fits(std::string_view value, std::string_view letters)
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const char c = value[i];
         const char want = shape[i];
-        const bool ok = want == 'X'   ? letters.find(static_cast<char>(c & ~0x20)) != std::string_view::npos
+        const bool ok = want == 'X'   ? letters.find(geo::AsciiUpper(c)) != std::string_view::npos
                         : want == ' ' ? c == ' '
                         : want == '.' ? c == '.'
                                       : c >= '0' && c <= '9';

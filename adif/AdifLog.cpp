@@ -20,12 +20,12 @@ void Write(std::streambuf &output, std::string_view bytes)
     }
 }
 
-void WriteEdited(std::streambuf &output, std::string_view bytes, const std::vector<AdifEdit> &edits)
+void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill &fill)
 {
     std::size_t done = 0;
-    for (const auto &edit : edits) {
+    for (const auto &edit : fill.edits) {
         Write(output, bytes.substr(done, edit.begin - done));
-        Write(output, edit.text);
+        Write(output, fill.Text(edit));
         done = edit.end;
     }
     Write(output, bytes.substr(done));
@@ -67,15 +67,19 @@ void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, co
 } // namespace
 
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
-                    const AdifGeometry &geometry, std::ostream &errors)
+                    std::ostream &errors)
 {
     AdifSummary summary;
     AdifReader reader(input);
     AdifSegment segment;
+    AdifFill fill;
     bool continued = false; // the segment is the rest of an unreadable record
     while (reader.Next(segment)) {
         const bool isRecord =
             segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
+        if (segment.closer != AdifSegment::Closer::Header) {
+            summary.tagsWithoutLength += segment.tagsWithoutLength;
+        }
         if (continued || segment.closer == AdifSegment::Closer::Header || !isRecord) {
             Write(output, segment.bytes);
             continued = segment.continues;
@@ -89,12 +93,13 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
             Write(output, segment.bytes);
             continue;
         }
-        const auto fill = FillRecord(segment, options, geometry);
+        FillRecord(segment, options, fill);
         ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
+        summary.extensionsCut += fill.extensionCut ? 1 : 0;
         if (fill.outcome == AdifOutcome::Unreadable) {
             Report(errors, summary.records, RecordOffset(segment), fill.problem);
         }
-        WriteEdited(output, segment.bytes, fill.edits);
+        WriteEdited(output, segment.bytes, fill);
     }
     return summary;
 }
@@ -130,6 +135,15 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
     reason(AdifOutcome::NoLongPath,
            Translated("  no long path between identical or antipodal positions: %s", {count(AdifOutcome::NoLongPath)}));
     reason(AdifOutcome::Unreadable, Translated("  unreadable, copied unchanged: %s", {count(AdifOutcome::Unreadable)}));
+    if (summary.extensionsCut > 0) {
+        errors << Translated("records with a GRIDSQUARE_EXT of more than 4 characters, the rest ignored: %s",
+                             {std::to_string(summary.extensionsCut)})
+               << '\n';
+    }
+    if (summary.tagsWithoutLength > 0) {
+        errors << Translated("tags without a length, copied unchanged: %s", {std::to_string(summary.tagsWithoutLength)})
+               << '\n';
+    }
 }
 
 } // namespace adif

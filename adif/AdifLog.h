@@ -15,6 +15,8 @@ namespace adif {
 struct AdifSummary {
     std::uint64_t records = 0;
     std::array<std::uint64_t, adifOutcomeCount> outcomes{}; // by AdifOutcome
+    std::uint64_t extensionsCut = 0;                        // records, see AdifFill::extensionCut
+    std::uint64_t tagsWithoutLength = 0;                    // outside the header
     std::uint64_t Count(AdifOutcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
 };
 
@@ -23,9 +25,10 @@ struct AdifSummary {
 // unreadable record goes out unchanged and gets a line on `errors` with its
 // number and byte offset.
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
-                    const AdifGeometry &geometry, std::ostream &errors);
+                    std::ostream &errors);
 
-// Records read, filled, and left alone by reason, a line each.
+// Records read, filled, and left alone by reason, a line each, and what
+// was read past: extensions cut to 4 characters, tags without a length.
 void WriteSummary(const AdifSummary &summary, std::ostream &errors);
 
 } // namespace adif

@@ -30,10 +30,17 @@ bool EndsName(unsigned char c)
 
 } // namespace
 
-bool SameName(std::string_view a, std::string_view b)
+std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64_t count)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
+    std::size_t index = begin;
+    for (std::uint64_t characters = 0; characters < count; ++characters) {
+        if (index >= bytes.size()) {
+            return bytes.size() + 1;
+        }
+        const std::size_t size = geo::Utf8SequenceLength(bytes.substr(index, 4));
+        index += size == 0 ? 1 : size;
+    }
+    return index;
 }
 
 AdifReader::AdifReader(std::streambuf &input, std::size_t recordLimit)
@@ -46,6 +53,7 @@ bool AdifReader::Next(AdifSegment &segment)
     segment.fields.clear();
     segment.problem.reset();
     segment.continues = false;
+    segment.tagsWithoutLength = 0;
     if (!Available(0)) {
         return false;
     }
@@ -111,6 +119,15 @@ void AdifReader::ReadSegment(AdifSegment &segment)
             index = found != nullptr ? static_cast<std::size_t>(found - buffer_.data()) - begin_ : end_ - begin_;
         }
         if (!Available(index)) {
+            // A log that begins with text has a header (ADIF), up to its <EOH>:
+            // one that ends first, as LoTW's empty reports do, is all header.
+            if (headerPossible_ && At(begin_) != '<') {
+                segment.problem.reset();
+                segment.closer = AdifSegment::Closer::Header;
+                Close(segment, index);
+                segment.closingTag = index;
+                return;
+            }
             if (!segment.fields.empty() && !segment.problem) {
                 segment.problem = AdifProblem{AdifProblemKind::NotClosed, OffsetOf(begin_ + index)};
             }
@@ -119,15 +136,15 @@ void AdifReader::ReadSegment(AdifSegment &segment)
             return;
         }
         std::size_t after = index + 1;
-        bool isCloser = false;
-        const auto field = ReadTag(index, after, isCloser, segment);
-        if (isCloser) {
+        AdifField field;
+        const auto tag = ReadTag(index, after, field, segment);
+        if (tag == Tag::Closer) {
             Close(segment, after);
             return;
         }
-        if (field) {
-            segment.fields.push_back(*field);
-        } else if (!segment.problem) {
+        if (tag == Tag::Field) {
+            segment.fields.push_back(field);
+        } else if (tag == Tag::Text && !segment.problem) {
             segment.problem = AdifProblem{AdifProblemKind::MalformedTag, OffsetOf(begin_ + index)};
         }
         index = after;
@@ -166,13 +183,13 @@ void AdifReader::ReadTooLong(AdifSegment &segment)
     }
 }
 
-// Reads the tag at `tag`; `after` becomes the index to go on from. Returns the
-// field of a data specifier; nothing for <EOR>/<EOH> (isCloser set) and for a
-// tag it cannot read (after = tag + 1: the '<' was text).
-std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after, bool &isCloser, AdifSegment &segment)
+// Reads the tag at `tag`; `after` becomes the index to go on from, and
+// `field` the data specifier's where there is one. A tag it cannot read is
+// text (after = tag + 1), and so is a late <EOH>.
+AdifReader::Tag AdifReader::ReadTag(std::size_t tag, std::size_t &after, AdifField &field, AdifSegment &segment)
 {
     after = tag + 1;
-    AdifField field;
+    field = AdifField{};
     field.tag = tag;
     field.nameBegin = tag + 1;
     std::size_t index = field.nameBegin;
@@ -181,25 +198,31 @@ std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after
     }
     field.nameSize = index - field.nameBegin;
     if (!Available(index) || field.nameSize == 0 || At(begin_ + index) == '<') {
-        return std::nullopt;
+        return Tag::Text;
     }
     if (At(begin_ + index) == '>') {
         const std::string_view name(buffer_.data() + begin_ + field.nameBegin, field.nameSize);
         const bool header = SameName(name, "EOH");
         if (SameName(name, "EOR") || (header && headerPossible_)) {
-            isCloser = true;
             segment.closer = header ? AdifSegment::Closer::Header : AdifSegment::Closer::Record;
             segment.closingTag = tag;
             after = index + 1;
-        } else if (header && !segment.problem) {
-            segment.problem = AdifProblem{AdifProblemKind::HeaderEndLate, OffsetOf(begin_ + tag)};
+            return Tag::Closer;
         }
-        return std::nullopt;
+        if (header) {
+            if (!segment.problem) {
+                segment.problem = AdifProblem{AdifProblemKind::HeaderEndLate, OffsetOf(begin_ + tag)};
+            }
+            return Tag::LateHeaderEnd;
+        }
+        ++segment.tagsWithoutLength;
+        after = index + 1;
+        return Tag::WithoutLength;
     }
     ++index;
     const auto length = ReadLength(index);
     if (!length || !Available(index)) {
-        return std::nullopt;
+        return Tag::Text;
     }
     if (At(begin_ + index) == ':') {
         field.typeBegin = ++index;
@@ -208,16 +231,17 @@ std::optional<AdifField> AdifReader::ReadTag(std::size_t tag, std::size_t &after
         }
         field.typeSize = index - field.typeBegin;
         if (field.typeSize == 0 || !Available(index)) {
-            return std::nullopt;
+            return Tag::Text;
         }
     }
     if (At(begin_ + index) != '>') {
-        return std::nullopt;
+        return Tag::Text;
     }
     field.dataBegin = index + 1;
-    field.dataEnd = ReadData(field.dataBegin, *length, segment);
+    field.length = *length;
+    field.dataEnd = ReadData(field.dataBegin, field, segment);
     after = field.dataEnd;
-    return field;
+    return Tag::Field;
 }
 
 std::optional<std::size_t> AdifReader::ReadLength(std::size_t &index)
@@ -240,8 +264,16 @@ std::optional<std::size_t> AdifReader::ReadLength(std::size_t &index)
 // The end of `length` characters from `begin`, or of `length` bytes where
 // those end between characters and the characters would reach into a tag.
 // At the end of the input the field runs to it, and the record says so.
-std::size_t AdifReader::ReadData(std::size_t begin, std::uint64_t length, AdifSegment &segment)
+std::size_t AdifReader::ReadData(std::size_t begin, AdifField &field, AdifSegment &segment)
 {
+    const std::uint64_t length = field.length;
+    // ASCII data, as nearly every field is, counts the same either way.
+    if (length < recordLimit_ - begin && Available(begin + length)) {
+        const auto *data = buffer_.data() + begin_ + begin;
+        if (std::all_of(data, data + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            return begin + length;
+        }
+    }
     std::size_t index = begin;
     std::uint64_t bytes = 0;
     std::size_t byteEnd = noEnd;
@@ -253,6 +285,7 @@ std::size_t AdifReader::ReadData(std::size_t begin, std::uint64_t length, AdifSe
             return index;
         }
         if (byteEnd != noEnd && At(begin_ + index) == '<') {
+            field.countedInBytes = true;
             return byteEnd;
         }
         const auto size = CharacterSize(index);

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "geo/Characters.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +25,10 @@ struct AdifField {
     std::size_t typeSize = 0;
     std::size_t dataBegin = 0;
     std::size_t dataEnd = 0;
+    std::uint64_t length = 0; // as written
+    // The length held as a byte count: counted in characters, the data
+    // would run on over the '<' of a tag.
+    bool countedInBytes = false;
 };
 
 enum class AdifProblemKind {
@@ -44,10 +51,11 @@ struct AdifSegment {
     std::string_view bytes;
     std::uint64_t offset = 0; // of bytes[0] in the input
     Closer closer = Closer::Input;
-    std::size_t closingTag = 0; // the '<' of <EOH>/<EOR>; bytes.size() for Input
+    std::size_t closingTag = 0; // the '<' of <EOH>/<EOR>, else bytes.size()
     std::vector<AdifField> fields;
     std::optional<AdifProblem> problem; // set on the first piece of an unreadable record
     bool continues = false;             // more of the same record follows, unread
+    std::size_t tagsWithoutLength = 0;  // such as <APP_LoTW_EOF>: text, passed through
 };
 
 // Reads an ADI log a segment at a time, in memory bounded by recordLimit.
@@ -78,9 +86,10 @@ private:
     void Refill();
     void ReadSegment(AdifSegment &segment);
     void ReadTooLong(AdifSegment &segment);
-    std::optional<AdifField> ReadTag(std::size_t tag, std::size_t &after, bool &isCloser, AdifSegment &segment);
+    enum class Tag { Field, Closer, WithoutLength, LateHeaderEnd, Text };
+    Tag ReadTag(std::size_t tag, std::size_t &after, AdifField &field, AdifSegment &segment);
     std::optional<std::size_t> ReadLength(std::size_t &index);
-    std::size_t ReadData(std::size_t begin, std::uint64_t length, AdifSegment &segment);
+    std::size_t ReadData(std::size_t begin, AdifField &field, AdifSegment &segment);
     std::size_t CharacterSize(std::size_t index) { return At(begin_ + index) < 0x80 ? 1 : MultiByteSize(index); }
     std::size_t MultiByteSize(std::size_t index);
     void Close(AdifSegment &segment, std::size_t end);
@@ -98,6 +107,14 @@ private:
 };
 
 // ADIF names compare without regard to case.
-bool SameName(std::string_view a, std::string_view b);
+inline bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
+}
+
+// Where `count` characters from `begin` end, counted as the reader counts
+// them; bytes.size() + 1 where they run past the end.
+std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64_t count);
 
 } // namespace adif

@@ -3,7 +3,11 @@
 
 #include "adif/AdifStyle.h"
 
+#include "geo/Characters.h"
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace adif {
 
@@ -17,24 +21,28 @@ bool IsBlank(std::string_view text)
 
 bool HasLower(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return std::any_of(text.begin(), text.end(), [](char c) { return geo::AsciiUpper(c) != c; });
 }
 
 bool HasUpper(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return std::any_of(text.begin(), text.end(), [](char c) { return geo::AsciiLower(c) != c; });
 }
 
-std::string Specifier(std::string_view name, std::string_view type, std::string_view value)
+// <NAME:LENGTH[:TYPE]>VALUE, the name in lower case where asked for.
+void AppendSpecifier(std::string &text, std::string_view name, bool lowerName, std::string_view type,
+                     std::string_view value)
 {
-    std::string text = "<";
-    text += name;
+    text += '<';
+    for (const char c : name) {
+        text += lowerName ? geo::AsciiLower(c) : c;
+    }
     text += ':';
-    text += std::to_string(value.size());
+    std::array<char, 24> digits{};
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value.size()).ptr);
     text += type;
     text += '>';
     text += value;
-    return text;
 }
 
 } // namespace
@@ -42,44 +50,33 @@ std::string Specifier(std::string_view name, std::string_view type, std::string_
 AdifStyle::AdifStyle(const AdifSegment &record) : bytes_(record.bytes)
 {
     const auto &fields = record.fields;
-    lowerNames_ = !fields.empty() && std::none_of(fields.begin(), fields.end(), [&](const AdifField &field) {
-        return HasUpper(bytes_.substr(field.nameBegin, field.nameSize));
-    });
     if (fields.empty()) {
         return;
     }
+    lowerNames_ = std::none_of(fields.begin(), fields.end(), [&](const AdifField &field) {
+        return HasUpper(bytes_.substr(field.nameBegin, field.nameSize));
+    });
     const auto &last = fields.back();
     if (last.typeSize > 0) {
         numberType_ = HasLower(bytes_.substr(last.typeBegin, last.typeSize)) ? ":n" : ":N";
     }
-    const auto between = fields.size() > 1 ? bytes_.substr(fields[fields.size() - 2].dataEnd,
-                                                           last.tag - fields[fields.size() - 2].dataEnd)
-                                           : bytes_.substr(last.dataEnd, record.closingTag - last.dataEnd);
+    const auto from = fields.size() > 1 ? fields[fields.size() - 2].dataEnd : last.dataEnd;
+    const auto to = fields.size() > 1 ? last.tag : record.closingTag;
+    const auto between = bytes_.substr(from, to - from);
     if (IsBlank(between)) {
         separator_ = between;
-    } else {
-        separator_ = " ";
     }
 }
 
-std::string AdifStyle::NewField(std::string_view upperName, std::string_view value) const
+void AdifStyle::AppendNewField(std::string &text, std::string_view upperName, std::string_view value) const
 {
-    std::string name(upperName);
-    if (lowerNames_) {
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    }
-    return Specifier(name, numberType_, value);
+    AppendSpecifier(text, upperName, lowerNames_, numberType_, value);
 }
 
-std::string AdifStyle::Replacement(const AdifField &field, std::string_view value) const
+void AdifStyle::AppendReplacement(std::string &text, const AdifField &field, std::string_view value) const
 {
-    std::string type;
-    if (field.typeSize > 0) {
-        type = ':';
-        type += bytes_.substr(field.typeBegin, field.typeSize);
-    }
-    return Specifier(bytes_.substr(field.nameBegin, field.nameSize), type, value);
+    const auto type = field.typeSize > 0 ? bytes_.substr(field.typeBegin - 1, field.typeSize + 1) : std::string_view();
+    AppendSpecifier(text, bytes_.substr(field.nameBegin, field.nameSize), false, type, value);
 }
 
 } // namespace adif

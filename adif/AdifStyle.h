@@ -18,19 +18,19 @@ public:
     explicit AdifStyle(const AdifSegment &record);
 
     // A field to add: <NAME:LENGTH[:N]>VALUE in the record's style.
-    std::string NewField(std::string_view upperName, std::string_view value) const;
+    void AppendNewField(std::string &text, std::string_view upperName, std::string_view value) const;
 
     // The same field with a new value; its name and type indicator as written.
-    std::string Replacement(const AdifField &field, std::string_view value) const;
+    void AppendReplacement(std::string &text, const AdifField &field, std::string_view value) const;
 
-    // What goes before each added field.
-    const std::string &Separator() const { return separator_; }
+    // What stands between two added fields, and between them and the record's.
+    std::string_view Separator() const { return separator_; }
 
 private:
     std::string_view bytes_;
     bool lowerNames_ = false;
-    std::string numberType_; // ":N", ":n" or nothing
-    std::string separator_;
+    std::string_view numberType_; // ":N", ":n" or nothing
+    std::string_view separator_ = " ";
 };
 
 } // namespace adif

@@ -70,6 +70,7 @@ public:
     std::size_t Read(std::span<char> into);
 
     const std::string &Name() const { return name_; }
+    int Descriptor() const { return descriptor_; }
 
 protected:
     int_type underflow() override;

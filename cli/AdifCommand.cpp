@@ -10,8 +10,6 @@
 #include "cli/Messages.h"
 #include "cli/Report.h"
 #include "geo/Errors.h"
-#include "geo/Geodesics.h"
-#include "geo/LocatorCells.h"
 #include "geo/PositionReader.h"
 
 #include <unistd.h>
@@ -46,19 +44,6 @@ geo::ExitStatus Finish(const adif::AdifSummary &summary)
 
 } // namespace
 
-adif::AdifGeometry Wgs84Geometry()
-{
-    adif::AdifGeometry geometry;
-    geometry.locatorCentre = [](std::string_view locator) { return geo::Centre(geo::Locator::Read(locator)); };
-    geometry.position = [](std::string_view lon, std::string_view lat) {
-        return geo::ReadPosition(lon, lat, geo::Notation{});
-    };
-    geometry.paths = [](geo::Position from, geo::Position to, bool longPath) {
-        return longPath ? geo::Wgs84Paths(from, to) : geo::Wgs84ShortPath(from, to);
-    };
-    return geometry;
-}
-
 geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
 {
     adif::AdifFillOptions fill;
@@ -72,17 +57,20 @@ geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
         throw geo::UsageError(
             geo::Message::Translated("%s and %s are the same file; write to another one", {input, output}));
     }
-    const auto geometry = Wgs84Geometry();
     try {
         adif::DescriptorInput log(input);
         if (output == "-") {
+            if (adif::FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
+                throw std::runtime_error(
+                    geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
+            }
             log.Tie(out);
-            const auto summary = adif::FillLog(log, out, fill, geometry, std::cerr);
+            const auto summary = adif::FillLog(log, out, fill, std::cerr);
             out.Flush(); // a log not written whole gets no summary
             return Finish(summary);
         }
         adif::ReplacingFile file(output);
-        const auto summary = adif::FillLog(log, file.Buffer(), fill, geometry, std::cerr);
+        const auto summary = adif::FillLog(log, file.Buffer(), fill, std::cerr);
         file.Commit();
         return Finish(summary);
     } catch (const adif::WriteFailure &) {

@@ -3,15 +3,11 @@
 
 #pragma once
 
-#include "adif/AdifFill.h"
 #include "adif/Descriptors.h"
 #include "cli/Options.h"
 #include "geo/Errors.h"
 
 namespace cli {
-
-// The WGS84 geodesics and the locator and position readers of the program.
-adif::AdifGeometry Wgs84Geometry();
 
 // locator-cli adif [--home POINT] [--overwrite] [IN [OUT]], OUT "-" or
 // left out for `out`. Exit status 0, 1 when a record was unreadable or a

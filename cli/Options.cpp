@@ -87,6 +87,7 @@ constexpr OptionSpec kOptions[] = {
     {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose<Corner>(v, n, kCorners); }},
     {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
     {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose<Model>(v, n, kModels); }},
+    {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
     {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},

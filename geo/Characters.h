@@ -16,6 +16,12 @@ constexpr char AsciiUpper(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// An ASCII letter in lower case; every other byte as it is.
+constexpr char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Bytes that a UTF-8 sequence with this first byte has: 1 for ASCII, 2 to 4,
 // or 0 for a byte that starts none.
 std::size_t Utf8LengthFromLead(unsigned char lead);

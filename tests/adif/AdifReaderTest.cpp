@@ -14,8 +14,9 @@ namespace {
 using adif::AdifProblemKind;
 using adif::AdifSegment;
 
-// A segment as text: its closer, its fields as NAME=DATA (with :TYPE), and a
-// problem with its offset.
+// A segment as text: its closer, its fields as NAME=DATA (with :TYPE, # where
+// the length held as bytes), a
+// problem with its offset, + where it continues, ~ and the tags without length.
 std::string Describe(const AdifSegment &segment)
 {
     static const char *closers[] = {"H", "R", "I"};
@@ -28,7 +29,7 @@ std::string Describe(const AdifSegment &segment)
             text += ':';
             text += segment.bytes.substr(field.typeBegin, field.typeSize);
         }
-        text += '=';
+        text += field.countedInBytes ? "#=" : "=";
         text += segment.bytes.substr(field.dataBegin, field.dataEnd - field.dataBegin);
     }
     if (segment.problem) {
@@ -38,6 +39,9 @@ std::string Describe(const AdifSegment &segment)
     }
     if (segment.continues) {
         text += " +";
+    }
+    if (segment.tagsWithoutLength > 0) {
+        text += " ~" + std::to_string(segment.tagsWithoutLength);
     }
     return text;
 }
@@ -66,6 +70,7 @@ struct Case {
 // clang-format off
 const Case cases[] = {
     {"header_with_free_text", "Log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n<CALL:4>W1AW<EOR>\r\n", {"H ADIF_VER=3.1.4", "R CALL=W1AW", "I"}},
+    {"header_never_closed", "LoTW report\n<PROGRAMID:4>LoTW\n<APP_LoTW_EOF>\n", {"H PROGRAMID=LoTW ~1"}},
     {"header_starting_with_a_tag", "<adif_ver:5>3.1.4<eoh><call:4>W1AW<eor>", {"H adif_ver=3.1.4", "R call=W1AW"}},
     {"no_header", "<CALL:4>W1AW<EOR><CALL:3>K1A<EOR>", {"R CALL=W1AW", "R CALL=K1A"}},
     {"type_indicators", "<CALL:4:S>W1AW<QSO_DATE:8:d>20240101<EOR>", {"R CALL:S=W1AW QSO_DATE:d=20240101"}},
@@ -74,12 +79,15 @@ const Case cases[] = {
     {"zero_length", "<NAME:0><CALL:1>X<EOR>", {"R NAME= CALL=X"}},
     {"leading_zeros", "<CALL:004>W1AW<EOR>", {"R CALL=W1AW"}},
     {"length_counts_characters", "<NAME:4>J\xC3\xB6rg<CALL:1>X<EOR>", {"R NAME=J\xC3\xB6rg CALL=X"}},
-    {"byte_count_never_swallows_a_tag", "<NAME:5>J\xC3\xB6rg<CALL:1>X<EOR>", {"R NAME=J\xC3\xB6rg CALL=X"}},
+    {"byte_count_never_swallows_a_tag", "<NAME:5>J\xC3\xB6rg<CALL:1>X<EOR>", {"R NAME#=J\xC3\xB6rg CALL=X"}},
     {"byte_count_before_a_blank_takes_it", "<NAME:5>J\xC3\xB6rg <CALL:1>X<EOR>", {"R NAME=J\xC3\xB6rg  CALL=X"}},
     {"byte_count_that_cuts_a_character", "<NAME:3>\xC3\xB6\xC3\xB6x<CALL:1>X<EOR>", {"R NAME=\xC3\xB6\xC3\xB6x CALL=X"}},
     {"latin1_bytes_count_once", "<NAME:4>J\xF6rg<CALL:1>X<EOR>", {"R NAME=J\xF6rg CALL=X"}},
     {"four_byte_character", "<NAME:2>\xF0\x9F\x93\xBBx<EOR>", {"R NAME=\xF0\x9F\x93\xBBx"}},
-    {"malformed_tag", "<CALL:4>W1AW <BAND>20m<EOR><CALL:1>X<EOR>", {"R CALL=W1AW !malformed@13", "R CALL=X"}},
+    {"malformed_tag", "<CALL:4>W1AW <BAND:>20m<EOR><CALL:1>X<EOR>", {"R CALL=W1AW !malformed@13", "R CALL=X"}},
+    {"tag_without_length", "<CALL:4>W1AW <BAND>20m<EOR><CALL:1>X<EOR>", {"R CALL=W1AW ~1", "R CALL=X"}},
+    {"tag_without_length_after_the_records", "<CALL:1>X<EOR>\r\n<APP_LoTW_EOF>\r\n", {"R CALL=X", "I ~1"}},
+    {"tag_without_length_in_the_header", "<APP_X><EOH><CALL:1>X<EOR>", {"H ~1", "R CALL=X"}},
     {"tag_without_name", "<:4>W1AW<EOR>", {"R !malformed@0"}},
     {"length_not_a_number", "<CALL:x>W1AW<EOR>", {"R !malformed@0"}},
     {"length_of_19_digits", "<CALL:0000000000000000004>W1AW<EOR>", {"R !malformed@0"}},

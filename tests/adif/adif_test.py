@@ -13,6 +13,7 @@ was checked by GeodSolve's direct problem ending on the contacted station.
 import os
 import random
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -29,8 +30,9 @@ def run(arguments, data, **kwargs):
                           **kwargs)
 
 
-def summary(read, filled=0, **reasons):
-    """The summary of a run: reasons by keyword, in the program's order."""
+def summary(read, filled=0, cut=0, bare=0, **reasons):
+    """The summary of a run: reasons by keyword, in the program's order, then
+    the notes: extensions cut to 4 characters, tags without a length."""
     labels = {
         "distance_only": "  of them DISTANCE only, no bearing between identical or antipodal positions",
         "there": "  DISTANCE and ANT_AZ already there",
@@ -44,6 +46,10 @@ def summary(read, filled=0, **reasons):
         lines.append(f"{labels['distance_only']}: {reasons['distance_only']}")
     lines.append(f"left alone: {read - filled}")
     lines += [f"{labels[key]}: {count}" for key, count in reasons.items() if key != "distance_only"]
+    if cut:
+        lines.append(f"records with a GRIDSQUARE_EXT of more than 4 characters, the rest ignored: {cut}")
+    if bare:
+        lines.append(f"tags without a length, copied unchanged: {bare}")
     return "\n".join(lines) + "\n"
 
 
@@ -60,11 +66,21 @@ CASES = [
     ("grid_lower",    HOME, "<gridsquare:6>jo62qm<eor>", "<gridsquare:6>jo62qm<distance:7>151.026<ant_az:5>26.71<eor>", summary(1, 1), 0),
     ("grid_8",        HOME, "<GRIDSQUARE:8>JO62QM45<EOR>", "<GRIDSQUARE:8>JO62QM45<DISTANCE:7>151.101<ANT_AZ:5>26.57<EOR>", summary(1, 1), 0),
     ("grid_10",       HOME, "<GRIDSQUARE:8>JO62QM45<GRIDSQUARE_EXT:2>ab<EOR>", "<GRIDSQUARE:8>JO62QM45<GRIDSQUARE_EXT:2>ab<DISTANCE:7>150.797<ANT_AZ:5>26.52<EOR>", summary(1, 1), 0),
+    ("grid_12",       HOME, "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:4>cd34<EOR>", "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:4>cd34 <DISTANCE:8>7299.672 <ANT_AZ:6>299.38<EOR>", summary(1, 1), 0),
+    ("grid_ext_beyond_4_ignored", HOME, "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:6>cd34ef<EOR>", "<GRIDSQUARE:8>EM87ab12 <GRIDSQUARE_EXT:6>cd34ef <DISTANCE:8>7299.672 <ANT_AZ:6>299.38<EOR>", summary(1, 1, cut=1), 0),
     ("exact_beats_grid", HOME, "<GRIDSQUARE:2>AA<LAT:11>N051 17.500<LON:11>E012 20.000<EOR>", "<GRIDSQUARE:2>AA<LAT:11>N051 17.500<LON:11>E012 20.000<DISTANCE:5>3.717<ANT_AZ:6>231.44<EOR>", summary(1, 1), 0),
     ("my_exact_beats_grid_and_home", HOME, "<GRIDSQUARE:6>JO62QM<MY_GRIDSQUARE:2>AA<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123<EOR>", "<GRIDSQUARE:6>JO62QM<MY_GRIDSQUARE:2>AA<MY_LAT:11>S033 52.000<MY_LON:11>W070 40.123<DISTANCE:9>12539.870<ANT_AZ:5>41.21<EOR>", summary(1, 1), 0),
     ("my_grid_beats_home", HOME, "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>PF95<EOR>", "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>PF95<DISTANCE:9>17125.006<ANT_AZ:5>64.84<EOR>", summary(1, 1), 0),
     ("utf8_counted_in_characters", HOME, "<NAME:4>Jörg<GRIDSQUARE:4>FN31<EOR>", "<NAME:4>Jörg<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("utf8_counted_in_bytes", HOME, "<NAME:5>Jörg<GRIDSQUARE:4>FN31<EOR>", "<NAME:5>Jörg<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
+    # Fault: counted in characters, the byte-counted NAME took in the blank added before DISTANCE.
+    ("utf8_counted_in_bytes_before_the_end", HOME, "<GRIDSQUARE:4>FN31 <NAME:5>Jörg<EOR>", "<GRIDSQUARE:4>FN31 <DISTANCE:8>6276.603 <ANT_AZ:6>296.22 <NAME:5>Jörg<EOR>", summary(1, 1), 0),
+    # Fault: written in alphabetical order, each record became two.
+    ("overwrite_alphabetical", HOME + ["--overwrite"], "<ANT_AZ:3>123 <DISTANCE:3>456 <GRIDSQUARE:6>JO62QM <EOR>", "<ANT_AZ:5>26.71 <DISTANCE:7>151.026 <GRIDSQUARE:6>JO62QM <EOR>", summary(1, 1), 0),
+    ("lotw_end_of_file", HOME, "<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\r\n<APP_LoTW_EOF>\r\n", "<CALL:4>W1AW<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>\r\n<APP_LoTW_EOF>\r\n", summary(1, 1, bare=1), 0),
+    ("tag_without_length_in_a_record", HOME, "<CALL:4>W1AW <APP_X> <GRIDSQUARE:4>FN31<EOR>", "<CALL:4>W1AW <APP_X> <GRIDSQUARE:4>FN31 <DISTANCE:8>6276.603 <ANT_AZ:6>296.22<EOR>", summary(1, 1, bare=1), 0),
+    ("blank_grid",    HOME, "<gridsquare:1> <call:4>W1AW<eor>", None, summary(1, no_contact=1), 0),
+    ("blank_position_then_grid", HOME, "<LAT:2>  <LON:1> <GRIDSQUARE:4>FN31<EOR>", "<LAT:2>  <LON:1> <GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("home_as_position", ["--home", "12:22.5E 51:18.75N"], "<GRIDSQUARE:4>FN31<EOR>", "<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>", summary(1, 1), 0),
     ("no_home",       [],   "<GRIDSQUARE:4>FN31<EOR>", None, summary(1, no_own=1), 0),
     ("no_contact",    HOME, "<CALL:4>W1AW<GRIDSQUARE:0><EOR>", None, summary(1, no_contact=1), 0),
@@ -85,7 +101,7 @@ CASES = [
     ("lat_without_lon", HOME, "<LAT:11>N051 17.500<GRIDSQUARE:2>JO<EOR>", None, error(1, 0, "LAT and LON go together") + summary(1, unreadable=1), 1),
     ("bad_path",      HOME, "<GRIDSQUARE:2>JO<ANT_PATH:1>X<EOR>", None, error(1, 0, "ANT_PATH is none of S, L, G, O") + summary(1, unreadable=1), 1),
     ("field_twice",   HOME, "<GRIDSQUARE:2>JO<gridsquare:2>FN<EOR>", None, error(1, 0, "GRIDSQUARE stands twice in the record") + summary(1, unreadable=1), 1),
-    ("malformed_tag", HOME, "<GRIDSQUARE:2>JO<BAND>20m<EOR>", None, error(1, 16, "the '<' at byte offset 16 opens no field, <EOR> or <EOH>") + summary(1, unreadable=1), 1),
+    ("malformed_tag", HOME, "<GRIDSQUARE:2>JO<BAND:>20m<EOR>", None, error(1, 16, "the '<' at byte offset 16 opens no field, <EOR> or <EOH>") + summary(1, unreadable=1), 1),
     ("length_past_end", HOME, "<GRIDSQUARE:2>JO<NAME:10>Bob<EOR>", None, error(1, 25, "the data at byte offset 25 runs past the end of the input") + summary(1, unreadable=1), 1),
     ("cut_file",      HOME, "<GRIDSQUARE:2>JO<NAME:3>Bob", None, error(1, 27, "the input ends at byte offset 27 before the record's <EOR>") + summary(1, unreadable=1), 1),
     ("late_header_end", HOME, "<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<EOH><EOR>", "<GRIDSQUARE:2>JO<DISTANCE:7>439.993<ANT_AZ:6>339.78<EOR><GRIDSQUARE:2>JO<EOH><EOR>", error(2, 37, "<EOH> at byte offset 37 after the first record") + summary(2, 1, unreadable=1), 1),
@@ -126,6 +142,7 @@ ROUND_TRIP = {
     "nothing_to_compute": b"<CALL:4>W1AW<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>G<EOR>",
     "text_between_and_after": b"<CALL:4>W1AW some note <BAND:3>20m\t<EOR> after\n\x1a",
     "empty": b"",
+    "lotw_empty_report_without_header_end": b"ARRL Logbook of the World Status Report\n<PROGRAMID:4>LoTW\n<APP_LoTW_EOF>\n\n",
 }
 
 
@@ -136,6 +153,9 @@ class RoundTrip(unittest.TestCase):
                 result = run(HOME, log)
                 self.assertEqual(result.stdout, log)
                 self.assertEqual(result.returncode, 0, result.stderr.decode())
+
+
+FILLED = b"<GRIDSQUARE:2>JO<DISTANCE:7>439.993<ANT_AZ:6>339.78<EOR>"
 
 
 class Files(unittest.TestCase):
@@ -159,7 +179,7 @@ class Files(unittest.TestCase):
         result = run(HOME + [self.log, out], b"")
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         with open(out, "rb") as new:
-            self.assertEqual(new.read(), b"<GRIDSQUARE:2>JO<DISTANCE:7>439.993<ANT_AZ:6>339.78<EOR>")
+            self.assertEqual(new.read(), FILLED)
         self.assertEqual(os.stat(out).st_mode & 0o777, 0o640)
         self.assertEqual(sorted(os.listdir(self.folder.name)), ["log.adi", "out.adi"])
 
@@ -194,15 +214,126 @@ class Files(unittest.TestCase):
         with open(feed, "wb") as writer:
             writer.write(b"<GRIDSQUARE:2>JO<EOR>\n" * 10000)
             writer.flush()
-            deadline = time.monotonic() + 10
-            while not any(name.startswith(".out.adi.") for name in os.listdir(self.folder.name)):
-                self.assertLess(time.monotonic(), deadline, "no temporary file beside OUT")
-                time.sleep(0.01)
+            self.wait_for_temporary_file()
             child.send_signal(signal.SIGTERM)
             self.assertEqual(child.wait(10), -signal.SIGTERM)
         with open(out, "rb") as old:
             self.assertEqual(old.read(), b"old")
         self.assertEqual(sorted(os.listdir(self.folder.name)), ["feed", "log.adi", "out.adi"])
+
+    def test_symbolic_link_keeps_pointing_at_the_new_log(self):
+        os.symlink("real.adi", self.path("out.adi"))
+        for existing in (False, True):
+            with self.subTest(existing=existing):
+                result = run(HOME + [self.log, self.path("out.adi")], b"")
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertTrue(os.path.islink(self.path("out.adi")))
+                with open(self.path("real.adi"), "rb") as new:
+                    self.assertEqual(new.read(), FILLED)
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["log.adi", "out.adi", "real.adi"])
+
+    def test_fifo_is_written_through(self):
+        out = self.path("out.fifo")
+        os.mkfifo(out)
+        reader = os.open(out, os.O_RDONLY | os.O_NONBLOCK)  # opened first, so that neither side waits
+        try:
+            child = subprocess.Popen([PROGRAM, "adif", *HOME, self.log, out], stderr=subprocess.PIPE)
+            self.assertEqual(child.wait(10), 0, child.stderr.read().decode())
+            self.assertEqual(os.read(reader, 4096), FILLED)
+        finally:
+            os.close(reader)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(out).st_mode))
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["log.adi", "out.fifo"])
+
+    @unittest.skipUnless(os.geteuid() == 0, "device nodes and owners need root")
+    def test_device_is_written_through(self):
+        null = self.path("null")
+        os.mknod(null, 0o666 | stat.S_IFCHR, os.makedev(1, 3))  # the numbers of /dev/null, in the test's own folder
+        result = run(HOME + [self.log, null], b"")
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertTrue(stat.S_ISCHR(os.lstat(null).st_mode))
+        self.assertEqual(os.lstat(null).st_rdev, os.makedev(1, 3))
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["log.adi", "null"])
+
+    @unittest.skipUnless(os.geteuid() == 0, "device nodes and owners need root")
+    def test_owner_and_group_carry_over(self):
+        out = self.path("out.adi")
+        with open(out, "wb") as old:
+            old.write(b"old")
+        os.chown(out, 12345, 23456)
+        os.chmod(out, 0o604)
+        result = run(HOME + [self.log, out], b"")
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        status = os.stat(out)
+        self.assertEqual((status.st_uid, status.st_gid, status.st_mode & 0o7777), (12345, 23456, 0o604))
+
+    def test_standard_output_that_is_the_input_is_refused(self):
+        with open(self.log, "ab") as out:
+            result = subprocess.run([PROGRAM, "adif", *HOME, self.log], stdout=out, stderr=subprocess.PIPE,
+                                    env=dict(os.environ, LC_ALL="C", LANGUAGE=""), timeout=10)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("is standard output as well", result.stderr.decode())
+        with open(self.log, "rb") as log:
+            self.assertEqual(log.read(), b"<GRIDSQUARE:2>JO<EOR>")
+
+    def test_ignored_signals_stay_ignored(self):
+        """nohup ignores SIGHUP, a shell a background job's SIGINT: the run goes on."""
+        for ignored in (signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=ignored.name):
+                out, feed = self.path("out.adi"), self.path("feed")
+                os.mkfifo(feed)
+                child = subprocess.Popen([PROGRAM, "adif", *HOME, feed, out], stderr=subprocess.PIPE,
+                                         preexec_fn=lambda: signal.signal(ignored, signal.SIG_IGN))
+                with open(feed, "wb") as writer:
+                    writer.write(b"<GRIDSQUARE:2>JO<EOR>")
+                    writer.flush()
+                    self.wait_for_temporary_file()
+                    child.send_signal(ignored)
+                    time.sleep(0.1)
+                self.assertEqual(child.wait(10), 0, child.stderr.read().decode())
+                with open(out, "rb") as new:
+                    self.assertEqual(new.read(), FILLED)
+                os.unlink(feed)
+
+    def test_failed_write_is_never_a_success(self):
+        """At every size around the 64 KiB the output is written in, to a full
+        device and to a pipe closed with SIGPIPE ignored."""
+        for size in (1, 65535, 65536, 65537, 131071, 131072, 131073):
+            log = self.path(f"{size}.adi")
+            with open(log, "wb") as out:
+                out.write(b"<CALL:1>X<EOR>" + b"\n" * (size - 14) if size > 14 else b"\n" * size)
+            for target in ("full", "pipe"):
+                with self.subTest(size=size, target=target):
+                    if target == "full":
+                        with open(self.full_device(), "wb") as full:
+                            result = subprocess.run([PROGRAM, "adif", log], stdout=full, stderr=subprocess.PIPE,
+                                                    timeout=10)
+                        expected = "No space left on device"
+                    else:
+                        reader, writer = os.pipe()
+                        os.close(reader)
+                        result = subprocess.run([PROGRAM, "adif", log], stdout=writer, stderr=subprocess.PIPE,
+                                                timeout=10, preexec_fn=lambda: signal.signal(signal.SIGPIPE,
+                                                                                             signal.SIG_IGN))
+                        os.close(writer)
+                        expected = "Broken pipe"
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(expected, result.stderr.decode())
+
+    def full_device(self):
+        """A device always full: as root one of the test's own, else the system's, only written to."""
+        if os.geteuid() != 0:
+            return "/dev/full"
+        full = self.path("full")
+        if not os.path.exists(full):
+            os.mknod(full, 0o666 | stat.S_IFCHR, os.makedev(1, 7))
+        return full
+
+    def wait_for_temporary_file(self):
+        deadline = time.monotonic() + 10
+        while not any(name.startswith(".out.adi.") for name in os.listdir(self.folder.name)):
+            self.assertLess(time.monotonic(), deadline, "no temporary file beside OUT")
+            time.sleep(0.01)
 
     def test_missing_input(self):
         result = run([self.path("none.adi")], b"")
