@@ -5,6 +5,8 @@
 
 #include "geo/Characters.h"
 
+#include <array>
+
 namespace geo {
 
 namespace {
@@ -30,29 +32,14 @@ constexpr Mark kMarks[] = {
 };
 // clang-format on
 
-// Whether a mark can start with this byte: most coordinates have none, and
-// are passed over byte by byte.
-bool MayStartMark(char c)
-{
-    switch (static_cast<unsigned char>(c)) {
-    case 'd':
-    case 'D':
-    case '*':
-    case '\'':
-    case '`':
-    case 'm':
-    case 'M':
-    case '"':
-    case 's':
-    case 0xC2:
-    case 0xCA:
-    case 0xCB:
-    case 0xE2:
-        return true;
-    default:
-        return false;
-    }
-}
+// The bytes a mark can begin with. Most bytes of a coordinate are digits,
+// which begin none; one look at this table spares them the list above.
+constexpr std::array<bool, 256> kMarkStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const Mark &mark : kMarks)
+        starts[static_cast<unsigned char>(mark.text.front())] = true;
+    return starts;
+}();
 
 bool IsMinuteLetter(char c)
 {
@@ -63,12 +50,12 @@ bool IsMinuteLetter(char c)
 // is the seconds mark only where an m came before it.
 Unit MarkAt(std::string_view text, bool minuteLetterSeen, std::size_t &length)
 {
-    if (!MayStartMark(text.front()))
-        return kNoUnit;
     if (minuteLetterSeen && text.starts_with('s')) {
         length = 1;
         return kSeconds;
     }
+    if (text.empty() || !kMarkStarts[static_cast<unsigned char>(text.front())])
+        return kNoUnit;
     for (const Mark &mark : kMarks) {
         if (text.starts_with(mark.text)) {
             length = mark.text.size();
