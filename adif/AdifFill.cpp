@@ -92,8 +92,7 @@ std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot la
 {
     if (fields.Has(lat) || fields.Has(lon)) {
         if (!fields.Has(lat) || !fields.Has(lon)) {
-            throw geo::InputError(
-                geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]}));
+            throw geo::InputError(geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]}));
         }
         const auto lonText = Named(slotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
         const auto latText = Named(slotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });

@@ -66,8 +66,7 @@ void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, co
 
 } // namespace
 
-AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
-                    std::ostream &errors)
+AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options, std::ostream &errors)
 {
     AdifSummary summary;
     AdifReader reader(input);

@@ -30,8 +30,7 @@ struct WriteFailure : std::system_error {
 };
 
 // The failure of the system call just made (errno), on what name names.
-template <typename Failure>
-[[noreturn]] void Fail(const std::string &name)
+template <typename Failure> [[noreturn]] void Fail(const std::string &name)
 {
     throw Failure(errno, std::generic_category(), name);
 }

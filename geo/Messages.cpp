@@ -12,7 +12,6 @@
 
 namespace geo::Message {
 
-
 void Initialise(const char *localeFolder)
 {
     // The messages follow the user's language and character set; nothing
@@ -66,7 +65,8 @@ std::string BadLocatorLength(std::string_view text)
 {
     const std::size_t characters = CharacterCount(text);
     return Composed(dngettext(kDomain, "'%s' is no locator: it has %s character, a locator has 2, 4, 6, 8, 10 or 12",
-                              "'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8, 10 or 12", characters),
+                              "'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8, 10 or 12",
+                              characters),
                     {text, Digits(characters)});
 }
 
