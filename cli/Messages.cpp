@@ -75,13 +75,22 @@ std::string NoneOf(std::string_view option, std::string_view value, std::string_
 
 std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most)
 {
-    return Translated("%s: '%s' is no whole number from %s to %s",
-                      {option, value, Digits(least), Digits(most)});
+    return Translated("%s: '%s' is no whole number from %s to %s", {option, value, Digits(least), Digits(most)});
 }
 
 std::string TakesNoValue(std::string_view option)
 {
     return Translated("option '%s' takes no value", {option});
+}
+
+std::string UnknownField(std::string_view option, std::string_view name, std::string_view offered)
+{
+    return Translated("%s: there is no field '%s'; the fields are %s", {option, name, offered});
+}
+
+std::string FieldTwice(std::string_view option, std::string_view name)
+{
+    return Translated("%s: field '%s' is named twice", {option, name});
 }
 
 std::string OptionNotHere(std::string_view option, std::string_view command)
@@ -108,7 +117,7 @@ std::string Help()
 {
     return Translated("Usage: locator-cli encode [-p 2|4|6|8|10|12] [--exact] POSITION\n"
                       "       locator-cli decode [--point sw|centre] [--dm] LOCATOR\n"
-                      "       locator-cli dist [--model wgs84|window|iaru] FROM TO\n"
+                      "       locator-cli dist [--model wgs84|window|iaru] [-f LIST] FROM TO\n"
                       "       locator-cli batch encode|decode|dist [--from POINT] [--strict] [-i tsv|csv] [OPTION]...\n"
                       "                   [FILE]...\n"
                       "Convert between positions and Maidenhead locators, and tell distances and bearings.\n"
@@ -126,6 +135,7 @@ std::string Help()
                       "      --point P      sw (south-west corner, default) or centre\n"
                       "      --dm           degrees:minutes as the window shows them\n"
                       "      --model M      wgs84 (default), window or iaru\n"
+                      "  -f, --fields LIST  dist: only these fields, in this order (km,az)\n"
                       "      --from POINT   batch dist: every line's FROM\n"
                       "      --lat-first    positions without letters give the latitude first\n"
                       "      --comma        a comma is the decimal separator\n"

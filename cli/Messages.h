@@ -30,6 +30,8 @@ std::string NoPoint(std::string_view option, std::string_view value, std::string
 std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices);
 std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most);
 std::string TakesNoValue(std::string_view option);
+std::string UnknownField(std::string_view option, std::string_view name, std::string_view offered);
+std::string FieldTwice(std::string_view option, std::string_view name);
 std::string OptionNotHere(std::string_view option, std::string_view command);
 std::string MissingCommand();
 std::string UnknownCommand(std::string_view command);

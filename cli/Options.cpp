@@ -42,8 +42,7 @@ constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
 constexpr Choice kModels[] = {{"wgs84", static_cast<int>(Model::Wgs84)},
                               {"window", static_cast<int>(Model::Window)},
                               {"iaru", static_cast<int>(Model::Iaru)}};
-constexpr Choice kInputs[] = {{"tsv", static_cast<int>(InputFormat::Tsv)},
-                              {"csv", static_cast<int>(InputFormat::Csv)}};
+constexpr Choice kInputs[] = {{"tsv", static_cast<int>(InputFormat::Tsv)}, {"csv", static_cast<int>(InputFormat::Csv)}};
 constexpr Choice kFormats[] = {{"tsv", static_cast<int>(Format::Tsv)},
                                {"csv", static_cast<int>(Format::Csv)},
                                {"jsonl", static_cast<int>(Format::Jsonl)}};
@@ -88,6 +87,7 @@ constexpr OptionSpec kOptions[] = {
     {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose<Corner>(v, n, kCorners); }},
     {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
     {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose<Model>(v, n, kModels); }},
+    {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
     {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},
     {0, "comma", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.decimalSeparator = ','; }},

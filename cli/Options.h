@@ -24,7 +24,7 @@ struct Options {
     Action action = Action::Run;
     Command command = Command::Encode;
     bool batch = false;
-    bool adif = false; // the log command in place of a request
+    bool adif = false;      // the log command in place of a request
     std::size_t length = 6; // encode -p
     bool exact = false;     // encode --exact (always beyond 6)
     Corner point = Corner::SouthWest;
@@ -37,7 +37,8 @@ struct Options {
     std::optional<int> digits; // --precision
     bool strict = false;
     std::optional<std::string_view> from;
-    std::optional<std::string_view> home; // adif --home
+    std::optional<std::string_view> fields; // dist -f/--fields, as given
+    std::optional<std::string_view> home;   // adif --home
     bool overwrite = false;               // adif --overwrite
     // The request of a single command, the files of a batch, adif's IN and OUT.
     std::vector<std::string_view> arguments;

@@ -3,6 +3,7 @@
 
 #include "cli/Requests.h"
 
+#include "cli/FieldList.h"
 #include "cli/Fields.h"
 #include "cli/Messages.h"
 #include "core/TypedPosition.h"
@@ -12,6 +13,7 @@
 #include "runtime/NumberWriter.h"
 
 #include <array>
+#include <numeric>
 #include <string>
 
 namespace cli {
@@ -22,10 +24,12 @@ constexpr std::array<std::string_view, 1> kEncodeFields{"locator"};
 constexpr std::array<std::string_view, 2> kDecodeFields{"lon", "lat"};
 constexpr std::array<std::string_view, 2> kDecodeDmFields{"lon_dm", "lat_dm"};
 constexpr std::array<std::string_view, 6> kDistFields{"km", "az", "baz", "lp_km", "lp_az", "points"};
+enum class DistField : std::size_t { Km, Az, Baz, LpKm, LpAz, Points };
 constexpr std::size_t kPathFields = 5;
 constexpr std::size_t kWindowFields = 1;
 
-std::span<const std::string_view> NamesOf(const Options &options)
+// Every field that the command and model give, in their own order.
+std::span<const std::string_view> OfferedNames(const Options &options)
 {
     switch (options.command) {
     case Command::Encode:
@@ -77,37 +81,84 @@ geo::Position WindowPosition(const geo::Point &point, core::Reading reading)
     return point.locator ? AsTakenOver(*point.locator, reading) : point.position;
 }
 
-// Two values that exist together or not at all.
-void WritePair(bool known, double first, double second, Output &out)
+// The chosen fields of a distance: points only on the contest's sphere.
+void WriteChosen(std::span<const std::size_t> chosen, const geo::Paths &paths, long long points, Output &out)
 {
-    if (!known) {
-        out.Undetermined();
-        out.Undetermined();
-        return;
+    for (const std::size_t field : chosen) {
+        switch (static_cast<DistField>(field)) {
+        case DistField::Km:
+            out.Number(paths.km);
+            break;
+        case DistField::Az:
+            paths.bearings ? out.Number(paths.bearings->az) : out.Undetermined();
+            break;
+        case DistField::Baz:
+            paths.bearings ? out.Number(paths.bearings->baz) : out.Undetermined();
+            break;
+        case DistField::LpKm:
+            paths.longPath ? out.Number(paths.longPath->km) : out.Undetermined();
+            break;
+        case DistField::LpAz:
+            paths.longPath ? out.Number(paths.longPath->az) : out.Undetermined();
+            break;
+        case DistField::Points:
+            out.Integer(points);
+            break;
+        }
     }
-    out.Number(first);
-    out.Number(second);
 }
 
-void WritePaths(const geo::Paths &paths, Output &out)
+// Beyond six characters there is no window's rule: the cell holds the exact value.
+bool ExactCell(const Options &options)
 {
-    out.Number(paths.km);
-    const geo::Bearings bearings = paths.bearings.value_or(geo::Bearings{0, 0});
-    WritePair(paths.bearings.has_value(), bearings.az, bearings.baz, out);
-    const geo::LongPath longPath = paths.longPath.value_or(geo::LongPath{0, 0});
-    WritePair(paths.longPath.has_value(), longPath.km, longPath.az, out);
+    return options.exact || options.length > 6;
+}
+
+// The window's model and its locator rule read decimals as the window does;
+// the geodesics and the exact cells take the double nearest to each.
+geo::Notation ModelNotation(const Options &options)
+{
+    geo::Notation notation = options.notation;
+    switch (options.command) {
+    case Command::Encode:
+        notation.nearestDouble = ExactCell(options);
+        break;
+    case Command::Decode:
+        break;
+    case Command::Dist:
+        notation.nearestDouble = options.model != Model::Window;
+        break;
+    }
+    return notation;
+}
+
+std::vector<std::size_t> Chosen(const Options &options)
+{
+    const std::span<const std::string_view> offered = OfferedNames(options);
+    if (options.fields)
+        return ChooseFields(*options.fields, offered);
+    std::vector<std::size_t> all(offered.size());
+    std::iota(all.begin(), all.end(), 0);
+    return all;
 }
 
 } // namespace
 
-Requests::Requests(const Options &options) : options_(options), names_(NamesOf(options))
+Requests::Requests(const Options &options)
+    : options_(options), notation_(ModelNotation(options)), chosen_(Chosen(options))
 {
+    const std::span<const std::string_view> offered = OfferedNames(options);
+    for (const std::size_t field : chosen_) {
+        names_.push_back(offered[field]);
+        longPath_ = longPath_ || field == static_cast<std::size_t>(DistField::LpKm) ||
+                    field == static_cast<std::size_t>(DistField::LpAz);
+    }
     if (!options.from)
         return;
     const Fields fields(*options.from);
     try {
         std::size_t next = 0;
-        from_ = geo::ReadPoint(fields.View(), next, options.notation);
+        from_ = geo::ReadPoint(fields.View(), next, notation_);
         if (next < fields.View().size())
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
     } catch (const geo::InputError &error) {
@@ -134,10 +185,9 @@ void Requests::Answer(std::span<const std::string_view> fields, Output &out) con
 void Requests::Encode(std::span<const std::string_view> fields, Output &out) const
 {
     Expect(fields, 2);
-    const geo::Position position = geo::ReadPosition(fields[0], fields[1], options_.notation);
-    const bool exact = options_.exact || options_.length > 6;
-    out.Text(exact ? geo::ExactLocator(position, options_.length)
-                   : geo::WindowLocator(position).substr(0, options_.length));
+    const geo::Position position = geo::ReadPosition(fields[0], fields[1], notation_);
+    out.Text(ExactCell(options_) ? geo::ExactLocator(position, options_.length)
+                                 : geo::WindowLocator(position).substr(0, options_.length));
 }
 
 void Requests::Decode(std::span<const std::string_view> fields, Output &out) const
@@ -169,29 +219,31 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
     case Model::Window: {
         const geo::Position home = WindowPosition(from, core::Reading::AsTyped);
         const geo::Position typed = WindowPosition(to, toReading);
-        out.Number(core::WholeKmFromHome(home.lon, home.lat, typed.lon, typed.lat));
+        const geo::Paths paths{core::WholeKmFromHome(home.lon, home.lat, typed.lon, typed.lat), {}, {}};
+        WriteChosen(chosen_, paths, 0, out);
         break;
     }
     case Model::Iaru: {
         const geo::ContestPaths contest = geo::IaruPaths(from.position, to.position);
-        WritePaths(contest.paths, out);
-        out.Integer(contest.points);
+        WriteChosen(chosen_, contest.paths, contest.points, out);
         break;
     }
-    case Model::Wgs84:
-        WritePaths(geo::Wgs84Paths(from.position, to.position), out);
+    case Model::Wgs84: {
+        const geo::Paths paths =
+            longPath_ ? geo::Wgs84Paths(from.position, to.position) : geo::Wgs84ShortPath(from.position, to.position);
+        WriteChosen(chosen_, paths, 0, out);
         break;
+    }
     }
 }
 
-geo::Point Requests::NextPoint(std::span<const std::string_view> fields, std::size_t &next,
-                               core::Reading reading) const
+geo::Point Requests::NextPoint(std::span<const std::string_view> fields, std::size_t &next, core::Reading reading) const
 {
     if (next >= fields.size())
         throw FieldCountError(geo::Message::MissingField());
     const bool lastField = next + 1 == fields.size();
     try {
-        return geo::ReadPoint(fields, next, options_.notation, reading);
+        return geo::ReadPoint(fields, next, notation_, reading);
     } catch (const geo::InputError &error) {
         // The last field alone, where a position takes two.
         if (lastField && error.what() == geo::Message::MissingField())

@@ -8,9 +8,11 @@
 #include "geo/Errors.h"
 #include "geo/PositionReader.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -26,7 +28,8 @@ public:
 // position each; TO alone with --from).
 class Requests {
 public:
-    // UsageError when --from is no point.
+    // UsageError when --from is no point or --fields names no field of the
+    // command and model.
     explicit Requests(const Options &options);
 
     // The names of the values that every answer gives, in order.
@@ -43,7 +46,10 @@ private:
     geo::Point NextPoint(std::span<const std::string_view> fields, std::size_t &next, core::Reading reading) const;
 
     const Options &options_;
-    std::span<const std::string_view> names_;
+    geo::Notation notation_;          // the options' notation, read as the model reads decimals
+    std::vector<std::size_t> chosen_; // of the command's fields, in the order written
+    std::vector<std::string_view> names_;
+    bool longPath_ = false;
     std::optional<geo::Point> from_;
 };
 

@@ -65,8 +65,9 @@ double CountedFromOrigin(std::int64_t wholeDegrees, std::int64_t origin, std::in
     return rt::StoreDouble(static_cast<Extended>(wholeDegrees + origin) + static_cast<Extended>(minutes) / 60);
 }
 
-// |trunc(g)| = 2 * |trunc(g / 2)| as 64-bit integers.
-bool WholeDegreesEven(double g)
+// |trunc(g)| = 2 * |trunc(g / 2)| as 64-bit integers. Inline, so that each
+// clone of GeoToLocator converts with its own instructions.
+inline bool WholeDegreesEven(double g)
 {
     return Magnitude(rt::Trunc(g)) == 2 * Magnitude(rt::Trunc(g / 2.0L));
 }
@@ -92,7 +93,7 @@ std::int32_t MinutesInSquareB(std::int32_t mB)
 
 } // namespace
 
-std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &result)
+LOCATOR_X87_CONVERSIONS std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &result)
 {
     result.Assign("AA00AA");
     const std::int64_t wholeL = rt::Trunc(longitude);

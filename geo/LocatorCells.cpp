@@ -137,7 +137,7 @@ std::string WindowLocator(Position position)
     return locator;
 }
 
-std::string ExactLocator(Position position, std::size_t length)
+LOCATOR_X87_CONVERSIONS std::string ExactLocator(Position position, std::size_t length)
 {
     std::string locator(length, ' ');
     for (const Axis &axis : {kLongitude, kLatitude}) {

@@ -22,28 +22,40 @@ void Initialise(const char *localeFolder)
     bind_textdomain_codeset(kDomain, "UTF-8");
 }
 
+namespace {
+
+// The argument a placeholder at the start of `text` names (%s the next one,
+// %N$s the Nth), and the placeholder's length; 0 where none starts there.
+std::size_t Placeholder(std::string_view text, std::size_t &next, std::size_t &argument)
+{
+    if (text.starts_with("%s")) {
+        argument = next++;
+        return 2;
+    }
+    if (text.size() >= 4 && text[0] == '%' && text[1] >= '1' && text[1] <= '9' && text.substr(2, 2) == "$s") {
+        argument = static_cast<std::size_t>(text[1] - '1');
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
 std::string Composed(const char *translated, std::initializer_list<std::string_view> arguments)
 {
     std::string out;
     const std::string_view text(translated);
     std::size_t next = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t rest = text.size() - i;
-        if (text[i] != '%' || rest < 2) {
-            out += text[i];
-        } else if (text[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else if (text[i + 1] == 's') {
-            out += Escaped(next < arguments.size() ? *(arguments.begin() + next) : std::string_view{});
-            ++next;
-            ++i;
-        } else if (rest >= 4 && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '$' && text[i + 3] == 's') {
-            const auto place = static_cast<std::size_t>(text[i + 1] - '1');
-            out += Escaped(place < arguments.size() ? *(arguments.begin() + place) : std::string_view{});
-            i += 3;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t argument = 0;
+        const std::size_t length = Placeholder(text.substr(i), next, argument);
+        if (length > 0) {
+            out += Escaped(argument < arguments.size() ? *(arguments.begin() + argument) : std::string_view{});
+            i += length;
         } else {
+            // %% is one %
             out += text[i];
+            i += text.substr(i).starts_with("%%") ? 2 : 1;
         }
     }
     return out;

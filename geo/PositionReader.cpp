@@ -72,13 +72,30 @@ bool IsNonFiniteWord(std::string_view text)
     return SameLetters(text, "NAN") || SameLetters(text, "INF") || SameLetters(text, "INFINITY");
 }
 
-// One part, unsigned: the window's number reader with the notation's separator.
-Extended Part(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+// The sign went with the coordinate; a part carries none of its own.
+void RequireUnsigned(std::string_view part, const Coordinate &coordinate)
 {
     if (part.empty() || part.front() == '+' || part.front() == '-' || part.front() == ' ')
         throw InputError(Message::NotANumber(coordinate.text));
+}
+
+// One part, unsigned: the window's number reader with the notation's separator.
+Extended Part(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+{
+    RequireUnsigned(part, coordinate);
     try {
         return rt::StrToFloat(part, notation.decimalSeparator);
+    } catch (const rt::ConversionError &) {
+        throw InputError(Message::NotANumber(coordinate.text));
+    }
+}
+
+// A whole coordinate that is one decimal number, as the double nearest to it.
+double NearestDouble(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+{
+    RequireUnsigned(part, coordinate);
+    try {
+        return rt::StrToDouble(part, notation.decimalSeparator);
     } catch (const rt::ConversionError &) {
         throw InputError(Message::NotANumber(coordinate.text));
     }
@@ -120,7 +137,9 @@ Coordinate ReadCoordinate(std::string_view text, const Notation &notation)
     if (!rest.empty() || count == 0)
         throw InputError(Message::NotANumber(text));
     try {
-        coordinate.degrees = rt::StoreDouble(Part(parts[0], coordinate, notation));
+        coordinate.degrees = count == 1 && notation.nearestDouble
+                                 ? NearestDouble(parts[0], coordinate, notation)
+                                 : rt::StoreDouble(Part(parts[0], coordinate, notation));
     } catch (const rt::FloatOverflow &) {
         coordinate.degrees = HUGE_VAL; // refused as out of range
     }

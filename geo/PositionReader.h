@@ -18,12 +18,16 @@
 // read by the window's number reader, and the parts are combined as the
 // window combines its degree and minute fields (core::WithMinutes), seconds
 // a further sixtieth. A sign belongs to every part: "-12:30" is 12° 30' W.
+// A decimal number alone can instead be read as the double nearest to it.
 
 namespace geo {
 
 struct Notation {
     bool latitudeFirst = false;  // without letters: latitude, then longitude
     char decimalSeparator = '.'; // ',' with --comma; the other one is refused
+    // A decimal number as the double nearest to it, as strtod and GeodSolve
+    // read it; otherwise as the window reads it, to 80 bits and then to double.
+    bool nearestDouble = false;
 };
 
 // Two coordinates. With letters the order is free; without, longitude comes

@@ -3,9 +3,11 @@
 
 #include "runtime/NumberReader.h"
 
+#include "runtime/CheckedMath.h"
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <locale.h> // newlocale, POSIX
@@ -113,6 +115,24 @@ Extended StrToFloat(std::string_view text, char separator)
 Extended StrToFloat(std::string_view text)
 {
     return StrToFloat(text, DecimalSeparator());
+}
+
+double StrToDouble(std::string_view text, char separator)
+{
+    const std::optional<std::string> normalised = Normalise(text, separator);
+    if (!normalised)
+        throw ConversionError(std::string(text));
+    // from_chars takes no '+'; the normalised form is otherwise its own.
+    std::string_view number = *normalised;
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return StoreDouble(StrToFloat(text, separator));
+    if (error != std::errc() || end != number.data() + number.size())
+        throw ConversionError(std::string(text));
+    return value;
 }
 
 } // namespace rt

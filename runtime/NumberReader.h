@@ -22,4 +22,9 @@ Extended StrToFloat(std::string_view text, char separator);
 // As above, with the separator of the user's regional settings.
 Extended StrToFloat(std::string_view text);
 
+// By the same grammar, the double nearest to the decimal, as strtod reads
+// it: no extended value rounded a second time. Beyond the double range as
+// StrToFloat's value stored: FloatOverflow above it, the denormal or 0 below.
+double StrToDouble(std::string_view text, char separator);
+
 } // namespace rt

@@ -29,7 +29,7 @@ test_packages=(
   at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
   fakeroot lintian
-  python3 geographiclib-tools libhamlib-utils parallel time
+  python3 geographiclib-tools libhamlib-utils parallel time qemu-user-static
 )
 
 maps_packages=(

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #ifndef LOCATOR_CLI_BUILD_LOCALEDIR
 #error "the build names the folder of its compiled catalogues"
@@ -31,6 +32,48 @@ TEST(Messages, GermanUnderAGermanLanguage)
     setenv("LANGUAGE", "en", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
     EXPECT_EQ(cli::Message::EmptyLine(), "empty line");
+}
+
+// Placeholders as c-format has them, so that a translation may reorder its
+// arguments; the input in them escaped, never cut short by a NUL.
+TEST(Messages, ComposedAsCFormat)
+{
+    struct Row {
+        const char *text;
+        std::string_view first, second;
+        std::string_view composed;
+    };
+    using namespace std::string_view_literals;
+    // clang-format off
+    const Row rows[] = {
+        {"%s then %s", "a", "b", "a then b"},
+        {"%2$s before %1$s", "a", "b", "b before a"},
+        {"100%% of %s", "a", "b", "100% of a"},
+        {"'%s'", "JO\0X"sv, "", "'JO\\x00X'"},
+        {"'%s'", "\x1b[31m\xc3\xa4\xff", "", "'\\x1b[31m\xc3\xa4\\xff'"},
+        {"'%s'", "\xc2\x9b\x7f", "", "'\\xc2\\x9b\\x7f'"},
+    };
+    // clang-format on
+    for (const Row &row : rows)
+        EXPECT_EQ(geo::Message::Composed(row.text, {row.first, row.second}), row.composed) << row.text;
+}
+
+// The plural the catalogue gives, in English and in German.
+TEST(Messages, CountsInCharactersWithTheirPlural)
+{
+    setenv("LANGUAGE", "en", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    EXPECT_EQ(geo::Message::BadLocatorLength("J"),
+              "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8, 10 or 12");
+    EXPECT_EQ(geo::Message::BadLocatorLength("J\xc3\xb6"),
+              "'J\xc3\xb6' is no locator: it has 2 characters, a locator has 2, 4, 6, 8, 10 or 12");
+    setenv("LANGUAGE", "de", 1);
+    geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    EXPECT_EQ(geo::Message::BadLocatorLength("JO6"),
+              "'JO6' ist kein Locator: er hat 3 Zeichen, ein Locator hat 2, 4, 6, 8, 10 oder 12");
+    setenv("LANGUAGE", "en", 1);
+    geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
 }
 
 } // namespace

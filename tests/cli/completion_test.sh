@@ -46,9 +46,10 @@ expect 'csv tsv '                                   locator-cli batch encode -i 
 
 # A value that each option taking one accepts, and a request each command
 # answers whatever the options (whole degrees, which --comma reads too).
-declare -A value=([-p]=6 [--point]=sw [--model]=wgs84 [--from]=JO62 [-i]=tsv [-o]=tsv [--precision]=3)
+declare -A value=([-p]=6 [--point]=sw [--model]=wgs84 [--from]=JO62 [-f]=km [--fields]=km [-i]=tsv [-o]=tsv
+                  [--precision]=3)
 declare -A request=([encode]='12 51' [decode]=JO62 [dist]='JO62 JO63')
-options=$("$cli" --help | grep -oE '^ +-[-a-zA-Z]+( +-[-a-zA-Z]+)?' | tr -s ' ' '\n' | grep -v '^$' |
+options=$("$cli" --help | grep -oE '^ +-[-a-zA-Z]+(,? +-[-a-zA-Z]+)?' | tr -s ' ,' '\n' | grep -v '^$' |
   grep -vxE -- '-h|--help|-v|--version' | sort -u)
 [ -n "$options" ] || { echo "found no options in locator-cli --help" >&2; exit 1; }
 

@@ -129,6 +129,17 @@ CASES = [
     ("batch_last_line_without_newline", ["batch", "decode", "--dm"], "JO61EH\nIO91WM", "12:20\t51:17\t\n0:-10\t51:30\t\n", "", 0),
     ("batch_dist_mixed_points", ["batch", "dist", "--model", "window"], "12.3363 51.283 2:20 48:52\nJO61EH 12:20 51:17\n", "763\t\n0\t\n", "", 0),
     ("batch_dist_from", ["batch", "dist", "--model", "window", "--from", "12.3363 51.283"], "-74 40:43\n-74:30 40:43\n", "6396\t\n6427\t\n", "", 0),
+    ("dist_fields_chosen", ["dist", "-f", "km,az", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\t\n", "", 0),
+    ("dist_fields_reordered_long_path", ["dist", "--fields", "lp_az,km", "-o", "jsonl", "JO61EH", "JO62AA"], "", '{"lp_az":170.00940692380516,"km":82.11472045379756}\n', "", 0),
+    ("dist_fields_equals", ["dist", "--fields=az,km", "JO61EH", "JO62AA"], "", "343.8194221290784\t82.11472045379756\t\n", "", 0),
+    ("dist_fields_undetermined", ["dist", "-f", "baz,lp_km", "JO61EH", "12.375", "51.3125"], "", "undetermined\tundetermined\t\n", "", 0),
+    ("dist_fields_iaru_points_first", ["dist", "--model", "iaru", "--precision", "2", "-f", "points,km", "JO55WW", "JO65FR"], "", "44\t43.17\t\n", "", 0),
+    ("dist_fields_window", ["dist", "--model", "window", "-f", "km", "JO61EH", "JO61EH"], "", "0\t\n", "", 0),
+    # Just above a midpoint between two doubles: the window's reading, to 80 bits first, lands on 12.3 itself.
+    ("dist_decimal_read_as_nearest_double", ["dist", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\t\n", "", 0),
+    ("dist_iaru_decimal_read_as_nearest_double", ["dist", "--model", "iaru", "-f", "az", "12.3", "0", "12.3000000000000015988", "0"], "", "90\t\n", "", 0),
+    ("batch_dist_from_read_as_nearest_double", ["batch", "dist", "-f", "az", "--from", "12.3000000000000015988 0"], "12.3 0\n", "270\t\n", "", 0),
+    ("batch_dist_fields_refused_line", ["batch", "dist", "-H", "-f", "km,az"], "JO61EH JO62AA\nJO6 JO62\n", "km\taz\terror\n82.11472045379756\t343.8194221290784\t\n\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("batch_dist_from_extra_field", ["batch", "dist", "--from", "JO61EH"], "JO62AA JO63AA\n", "\t\t\t\t\tunexpected field 'JO63AA'\n", E + "line 1: unexpected field 'JO63AA'\n", 1),
     ("batch_line_too_long_skipped", ["batch", "decode"], "J" * 200000 + "\r\nJO61EH\n", "\t\tline longer than 65536 bytes\n12.333333333333334\t51.291666666666664\t\n", E + "line 1: line longer than 65536 bytes\n", 1),
     ("batch_empty_input", ["batch", "encode", "-H"], "", "locator\terror\n", "", 0),
@@ -198,6 +209,11 @@ CASES = [
     # The line-length limit counts the line's bytes, wherever it falls in the buffer.
     ("line_of_exactly_the_limit_answered", ["batch", "decode"], LONGEST + "\n" + PAST_LONGEST + "\nJO61EH\n", SW + TOO_LONG + SW, E + "line 2: line longer than 65536 bytes\n", 1),
     ("line_length_limit_across_buffer_end", ["batch", "decode"], BEFORE_BOUNDARY + LONGEST + "\r\n" + PAST_LONGEST + "\r\nJO61EH\r\n", SW * 2 + TOO_LONG + SW, E + "line 3: line longer than 65536 bytes\n", 1),
+    ("usage_fields_unknown", ["dist", "-f", "km,lp", "JO61EH", "JO62AA"], "", "", E + "--fields: there is no field 'lp'; the fields are km, az, baz, lp_km, lp_az\n" + TRY, 2),
+    ("usage_fields_of_another_model", ["batch", "dist", "--model", "window", "--fields", "az"], "", "", E + "--fields: there is no field 'az'; the fields are km\n" + TRY, 2),
+    ("usage_fields_empty_name", ["dist", "-f", "km,", "JO61EH", "JO62AA"], "", "", E + "--fields: there is no field ''; the fields are km, az, baz, lp_km, lp_az\n" + TRY, 2),
+    ("usage_fields_twice", ["dist", "-f", "az,km,az", "JO61EH", "JO62AA"], "", "", E + "--fields: field 'az' is named twice\n" + TRY, 2),
+    ("usage_fields_not_for_encode", ["encode", "-f", "km", "12", "51"], "", "", E + "option '-f' does not apply to 'encode'\n" + TRY, 2),
     ("version", ["--version"], "", "locator-cli 1.0.0\n", "", 0),
 ]
 

@@ -30,10 +30,15 @@ void PrintTo(const Read &row, std::ostream *out)
 constexpr geo::Notation kPoint{};
 constexpr geo::Notation kComma{.latitudeFirst = false, .decimalSeparator = ','};
 constexpr geo::Notation kLatFirst{.latitudeFirst = true, .decimalSeparator = '.'};
+constexpr geo::Notation kNearest{.latitudeFirst = false, .decimalSeparator = '.', .nearestDouble = true};
+constexpr geo::Notation kNearestComma{.latitudeFirst = false, .decimalSeparator = ',', .nearestDouble = true};
 constexpr core::Reading kTyped = core::Reading::AsTyped;
 constexpr core::Reading kShifted = core::Reading::ShiftedForDistance;
 
-// The doubles are the window's for the same degree and minute fields, to the last bit.
+// The doubles are the window's for the same degree and minute fields, to the
+// last bit; read as the nearest double, a decimal gives Python's float() of
+// it. The long decimals lie just above a midpoint between two doubles, where
+// the window's value, rounded to 80 bits first, ends on the even one below.
 // clang-format off
 const Read kRead[] = {
     {"decimal", "12.5", "51.3", kPoint, kTyped, 12.5, 51.3},
@@ -51,12 +56,17 @@ const Read kRead[] = {
     {"edges_in_range", "-180", "90", kPoint, kTyped, -180, 90},
     {"shift_after_the_sum", "13:24", "52:31", kPoint, kShifted, 13.401, 52.517666666666663},
     {"shift_beyond_edge_allowed", "180", "90", kPoint, kShifted, 180.001, 90.001},
+    {"window_rounds_twice", "12.3000000000000015988", "51.300000000000000711", kPoint, kTyped, 12.3, 51.3},
+    {"nearest_double", "12.3000000000000015988", "51.300000000000000711", kNearest, kTyped, 12.300000000000002, 51.300000000000004},
+    {"nearest_double_signed", "-12.3000000000000015988", "-51.300000000000000711", kNearest, kTyped, -12.300000000000002, -51.300000000000004},
+    {"nearest_double_comma_letters", "52,500000000000003553N", "W0,100000000000000012491", kNearestComma, kTyped, -0.10000000000000002, 52.50000000000001},
+    {"nearest_keeps_the_windows_minutes", "1:2.6", "2:2.3", kNearest, kTyped, 1.0433333333333332, 2.0383333333333336},
 };
 // clang-format on
 
 class Reader : public testing::TestWithParam<Read> {};
 
-TEST_P(Reader, GivesTheWindowsDouble)
+TEST_P(Reader, GivesTheNotationsDouble)
 {
     const Read &row = GetParam();
     const geo::Position position = geo::ReadPosition(row.first, row.second, row.notation, row.reading);

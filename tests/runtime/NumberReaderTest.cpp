@@ -98,16 +98,69 @@ class RefusedNumber : public testing::TestWithParam<Refused> {};
 TEST_P(RefusedNumber, RaisesConversionErrorWithWholeText)
 {
     const Refused &row = GetParam();
-    try {
-        rt::StrToFloat(row.text, row.separator);
-        FAIL() << "accepted: " << row.text;
-    } catch (const rt::ConversionError &error) {
-        EXPECT_EQ(std::string(error.what()), std::string("'") + row.text + "' ist kein gültiger Gleitkommawert");
+    for (const bool nearestDouble : {false, true}) {
+        try {
+            if (nearestDouble)
+                rt::StrToDouble(row.text, row.separator);
+            else
+                rt::StrToFloat(row.text, row.separator);
+            FAIL() << "accepted: " << row.text << (nearestDouble ? " as double" : "");
+        } catch (const rt::ConversionError &error) {
+            EXPECT_EQ(std::string(error.what()), std::string("'") + row.text + "' ist kein gültiger Gleitkommawert");
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, RefusedNumber, testing::ValuesIn(kRefused),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct Nearest {
+    const char *name;
+    const char *text;
+    char separator;
+    double expected;
+};
+
+void PrintTo(const Nearest &row, std::ostream *out)
+{
+    *out << EscapedText(row.text) << " with '" << row.separator << "'";
+}
+
+// Expected doubles from Python's correctly rounded float(); the first rows
+// lie just above a midpoint between two doubles, by less than a quarter of
+// the extended type's step, so that the extended value rounds onto the
+// midpoint and from there to the even double below.
+// clang-format off
+const Nearest kNearest[] = {
+    {"above_midpoint", "12.3000000000000015988", '.', 12.300000000000002},
+    {"above_midpoint_latitude", "51.300000000000000711", '.', 51.300000000000004},
+    {"above_midpoint_comma", "52,500000000000003553", ',', 52.50000000000001},
+    {"above_midpoint_below_one", "0.100000000000000012491", '.', 0.10000000000000002},
+    {"plain", "12.5", '.', 12.5},
+    {"blanks_and_plus", " +45.123456789000005785 ", '.', 45.12345678900001},
+    {"bare_exponent_reads_one", "1e", '.', 1},
+    {"lone_separator_reads_zero", ".", '.', 0},
+    {"exponent", "1,5E3", ',', 1500},
+    {"negative", "-7.25", '.', -7.25},
+    {"below_the_double_range", "1e-400", '.', 0},
+};
+// clang-format on
+
+class NearestDouble : public testing::TestWithParam<Nearest> {};
+
+TEST_P(NearestDouble, ReadsTheDecimalRoundedOnce)
+{
+    const Nearest &row = GetParam();
+    EXPECT_EQ(rt::StrToDouble(row.text, row.separator), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, NearestDouble, testing::ValuesIn(kNearest),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NearestDouble, BeyondTheDoubleRangeOverflows)
+{
+    EXPECT_THROW(rt::StrToDouble("1e400", '.'), rt::FloatOverflow);
+}
 
 TEST(NumberReader, NegativeZeroKeepsItsSign)
 {

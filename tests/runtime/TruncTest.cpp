@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ClonedConversions.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Errors.h"
 
@@ -9,6 +10,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -71,8 +73,8 @@ TEST_P(TruncTable, TowardZeroAndDownwardInEveryRoundingMode)
 {
     for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         ASSERT_EQ(std::fesetround(mode), 0);
-        const std::int64_t truncated = rt::Trunc(GetParam().value);
-        const std::int64_t floored = rt::Floor(GetParam().value);
+        const std::int64_t truncated = ClonedTrunc(GetParam().value);
+        const std::int64_t floored = ClonedFloor(GetParam().value);
         std::fesetround(FE_TONEAREST);
         EXPECT_EQ(truncated, GetParam().truncated) << "Trunc, rounding mode " << mode;
         EXPECT_EQ(floored, GetParam().floored) << "Floor, rounding mode " << mode;
@@ -119,8 +121,8 @@ template <typename Call> void ExpectInvalid(Call call)
 TEST_P(TruncRefused, IsInvalidOperation)
 {
     const Extended value = GetParam().value;
-    ExpectInvalid([value] { rt::Trunc(value); });
-    ExpectInvalid([value] { rt::Floor(value); });
+    ExpectInvalid([value] { ClonedTrunc(value); });
+    ExpectInvalid([value] { ClonedFloor(value); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideInt64, TruncRefused, testing::ValuesIn(kRefused),
@@ -137,8 +139,20 @@ TEST(Trunc, RandomValuesMatchTheLibrary)
         const Extended magnitude = std::ldexp(static_cast<Extended>(significand), exponents(random) - 63);
         const Extended value = (random() & 1) != 0 ? -magnitude : magnitude;
         const auto expected = static_cast<std::int64_t>(std::trunc(value));
-        ASSERT_EQ(rt::Trunc(value), expected) << std::hexfloat << value;
+        ASSERT_EQ(ClonedTrunc(value), expected) << std::hexfloat << value;
     }
 }
+
+#if LOCATOR_X87_CLONES
+// The run that is meant to test the default clone must not get the SSE3 one.
+TEST(ConversionClones, TheProcessorPicksTheOneThisRunTests)
+{
+    const char *expected = std::getenv("LOCATOR_EXPECTED_CLONE");
+    if (expected == nullptr)
+        GTEST_SKIP() << "this run tests whichever clone the processor takes";
+    __builtin_cpu_init();
+    EXPECT_EQ(__builtin_cpu_supports("sse3") != 0 ? "sse3" : "default", std::string(expected));
+}
+#endif
 
 } // namespace

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ExactCompare.h"
 #include "WindowFixture.h"
 
 #include "runtime/DecimalSeparator.h"
+#include "toolkit/Button.h"
 #include "toolkit/Edit.h"
+#include "toolkit/TextPanel.h"
+#include "ui/SharedState.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +33,8 @@ private slots:
     void programWritesUnfiltered();
     void inputMethodCommits_data();
     void inputMethodCommits();
+    void typedFractionConverts_data();
+    void typedFractionConverts();
 };
 
 namespace {
@@ -339,6 +345,41 @@ void KeyFiltersTest::inputMethodCommits()
         QCoreApplication::sendEvent(edit, &event);
     }
     QCOMPARE(edit->text(), expected);
+}
+
+// A fraction typed with the separator of the user's settings converts; the
+// other character, swallowed, leaves a whole number.
+void KeyFiltersTest::typedFractionConverts_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("geoL");
+    QTest::addColumn<QString>("locator");
+    // clang-format off
+    // 1.5 degrees east lie in the 19th twelfth of the first two-degree square.
+    QTest::newRow("point_locale") << '.' << "1.5" << 1.5 << "JJ00SA";
+    QTest::newRow("comma_locale") << ',' << "1,5" << 1.5 << "JJ00SA";
+    QTest::newRow("comma_locale_point_swallowed") << ',' << "1.5" << 15.0 << "JJ70MA";
+    // clang-format on
+}
+
+void KeyFiltersTest::typedFractionConverts()
+{
+    QFETCH(char, separator);
+    QFETCH(QString, keys);
+    QFETCH(double, geoL);
+    QFETCH(QString, locator);
+    WindowFixture f;
+    rt::SetDecimalSeparator(separator);
+    tk::Edit *edit = Focused(f, "txtGeoL");
+    QVERIFY(edit);
+    edit->SetText(QString());
+    QTest::keyClicks(edit, keys);
+    TfrmLoc &w = f.window();
+    QTest::mouseClick(w.btnGeoLoc, Qt::LeftButton);
+    QCOMPARE(f.errors(), QStringList());
+    QCOMPARE_BITS(GeoL, geoL);
+    QCOMPARE(w.pnlLoc->text(), locator);
 }
 
 QTEST_MAIN(KeyFiltersTest)
