@@ -31,8 +31,8 @@ public:
     {
         if (buffer_.size() - used_ < kRoom)
             Flush();
-        used_ = static_cast<std::size_t>(std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), value).ptr -
-                                         buffer_.data());
+        used_ = static_cast<std::size_t>(
+            std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), value).ptr - buffer_.data());
         buffer_[used_++] = after;
     }
 

@@ -39,7 +39,7 @@ struct Options {
     std::optional<std::string_view> from;
     std::optional<std::string_view> fields; // dist -f/--fields, as given
     std::optional<std::string_view> home;   // adif --home
-    bool overwrite = false;               // adif --overwrite
+    bool overwrite = false;                 // adif --overwrite
     // The request of a single command, the files of a batch, adif's IN and OUT.
     std::vector<std::string_view> arguments;
 };
