@@ -165,8 +165,23 @@ Insertion InsertionPoint(const AdifSegment &record)
     return insertion;
 }
 
+// Whether a field before this one reads on past the "<NAME:" that a
+// replacement keeps, counting its length in bytes or in characters.
+bool ReadIntoBy(const AdifSegment &record, const AdifField &replaced)
+{
+    const auto kept = replaced.tag + 1 + replaced.nameSize + 1;
+    return std::any_of(record.fields.begin(), record.fields.end(),
+                       [&](const AdifField &field) { return field.tag < replaced.tag && Reach(record, field) > kept; });
+}
+
 void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields, const Values &values)
 {
+    for (const auto &[slot, value] : {std::pair{Distance, &values.km}, std::pair{AntAz, &values.az}}) {
+        if (*value && fields.Field(slot) != nullptr && ReadIntoBy(record, *fields.Field(slot))) {
+            fill.outcome = AdifOutcome::InsideAnotherField;
+            return;
+        }
+    }
     const AdifStyle style(record);
     const auto insertion = InsertionPoint(record);
     std::optional<AdifEdit> inserted; // the added fields, one after the other
