@@ -135,8 +135,8 @@ struct Values {
     std::optional<std::string> az;
 };
 
-// Where the record's reach ends: past every byte that one of its fields
-// reads, whether its length counts bytes or characters.
+// Where a field's reach ends: past every byte that it reads, whether its
+// length counts bytes or characters.
 std::size_t Reach(const AdifSegment &record, const AdifField &field)
 {
     return field.countedInBytes ? CharactersEnd(record.bytes, field.dataBegin, field.length) : field.dataEnd;
