@@ -92,8 +92,7 @@ std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot la
 {
     if (fields.Has(lat) || fields.Has(lon)) {
         if (!fields.Has(lat) || !fields.Has(lon)) {
-            throw geo::InputError(
-                geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]}));
+            throw geo::InputError(geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]}));
         }
         const auto lonText = Named(slotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
         const auto latText = Named(slotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });
@@ -136,8 +135,8 @@ struct Values {
     std::optional<std::string> az;
 };
 
-// Where the record's reach ends: past every byte that one of its fields
-// reads, whether its length counts bytes or characters.
+// Where a field's reach ends: past every byte that it reads, whether its
+// length counts bytes or characters.
 std::size_t Reach(const AdifSegment &record, const AdifField &field)
 {
     return field.countedInBytes ? CharactersEnd(record.bytes, field.dataBegin, field.length) : field.dataEnd;
@@ -166,8 +165,23 @@ Insertion InsertionPoint(const AdifSegment &record)
     return insertion;
 }
 
+// Whether a field before this one reads on past the "<NAME:" that a
+// replacement keeps, counting its length in bytes or in characters.
+bool ReadIntoBy(const AdifSegment &record, const AdifField &replaced)
+{
+    const auto kept = replaced.tag + 1 + replaced.nameSize + 1;
+    return std::any_of(record.fields.begin(), record.fields.end(),
+                       [&](const AdifField &field) { return field.tag < replaced.tag && Reach(record, field) > kept; });
+}
+
 void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields, const Values &values)
 {
+    for (const auto &[slot, value] : {std::pair{Distance, &values.km}, std::pair{AntAz, &values.az}}) {
+        if (*value && fields.Field(slot) != nullptr && ReadIntoBy(record, *fields.Field(slot))) {
+            fill.outcome = AdifOutcome::InsideAnotherField;
+            return;
+        }
+    }
     const AdifStyle style(record);
     const auto insertion = InsertionPoint(record);
     std::optional<AdifEdit> inserted; // the added fields, one after the other

@@ -34,6 +34,9 @@ enum class AdifOutcome {
     NoOwnPosition,
     OtherPath,  // ANT_PATH grey line or other
     NoLongPath, // identical or antipodal positions: no long path to tell
+    // DISTANCE or ANT_AZ to replace lies in what a field before it reads
+    // when its length counts characters: replacing it would change that.
+    InsideAnotherField,
     Unreadable, // stays last
 };
 inline constexpr std::size_t adifOutcomeCount = static_cast<std::size_t>(AdifOutcome::Unreadable) + 1;

@@ -66,8 +66,7 @@ void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, co
 
 } // namespace
 
-AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
-                    std::ostream &errors)
+AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options, std::ostream &errors)
 {
     AdifSummary summary;
     AdifReader reader(input);
@@ -134,6 +133,9 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
     reason(AdifOutcome::OtherPath, Translated("  ANT_PATH grey line or other: %s", {count(AdifOutcome::OtherPath)}));
     reason(AdifOutcome::NoLongPath,
            Translated("  no long path between identical or antipodal positions: %s", {count(AdifOutcome::NoLongPath)}));
+    reason(AdifOutcome::InsideAnotherField,
+           Translated("  DISTANCE or ANT_AZ inside the data of a field before it, counted in characters: %s",
+                      {count(AdifOutcome::InsideAnotherField)}));
     reason(AdifOutcome::Unreadable, Translated("  unreadable, copied unchanged: %s", {count(AdifOutcome::Unreadable)}));
     if (summary.extensionsCut > 0) {
         errors << Translated("records with a GRIDSQUARE_EXT of more than 4 characters, the rest ignored: %s",

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace adif {
 
@@ -64,12 +65,13 @@ bool AdifReader::Next(AdifSegment &segment)
     try {
         ReadSegment(segment);
     } catch (const Stop &) {
+        // Read again from its start, a piece at a time.
         segment.fields.clear();
-        segment.problem = AdifProblem{AdifProblemKind::TooLong, OffsetOf(begin_ + recordLimit_)};
-        Close(segment, recordLimit_);
-        segment.closer = AdifSegment::Closer::Input;
-        segment.continues = true;
+        segment.tagsWithoutLength = 0;
         skippingTooLong_ = true;
+        skipped_ = {};
+        ReadTooLong(segment);
+        segment.problem = AdifProblem{AdifProblemKind::TooLong, segment.offset + recordLimit_};
     }
     headerPossible_ = false;
     return true;
@@ -143,6 +145,8 @@ void AdifReader::ReadSegment(AdifSegment &segment)
             return;
         }
         if (tag == Tag::Field) {
+            field.dataEnd = ReadData(field.dataBegin, field, segment);
+            after = field.dataEnd;
             segment.fields.push_back(field);
         } else if (tag == Tag::Text && !segment.problem) {
             segment.problem = AdifProblem{AdifProblemKind::MalformedTag, OffsetOf(begin_ + index)};
@@ -151,41 +155,68 @@ void AdifReader::ReadSegment(AdifSegment &segment)
     }
 }
 
-// After a record too long to hold, its bytes pass through up to the next
-// <EOR>, so that the records behind it are read as usual.
+// After a record too long to hold, its bytes pass through up to its own
+// <EOR>, read field by field as ever but a piece at a time, so that an <EOR>
+// in its data ends nothing and the records behind it are read as usual.
 void AdifReader::ReadTooLong(AdifSegment &segment)
 {
-    static constexpr std::string_view closer = "<EOR>";
+    // Room for a whole character or the start of a tag before the piece ends.
+    constexpr std::size_t room = 8;
     segment.closer = AdifSegment::Closer::Input;
-    for (std::size_t index = 0;; ++index) {
-        if (index + closer.size() > recordLimit_) {
-            segment.continues = true;
-            Close(segment, index);
-            return;
-        }
+    std::size_t index = 0;
+    while (index + room <= recordLimit_) {
         if (!Available(index)) {
             skippingTooLong_ = false;
             Close(segment, index);
             return;
         }
-        std::size_t matched = 0;
-        while (matched < closer.size() && Available(index + matched) &&
-               geo::AsciiUpper(static_cast<char>(At(begin_ + index + matched))) == closer[matched]) {
-            ++matched;
+        if (skipped_.characters > 0) {
+            index = SkipCharacter(index);
+            continue;
         }
-        if (matched == closer.size()) {
+        if (At(begin_ + index) != '<') {
+            ++index;
+            continue;
+        }
+        std::size_t after = index + 1;
+        AdifField field;
+        const auto tag = ReadTag(index, after, field, segment);
+        if (tag == Tag::Closer) {
             skippingTooLong_ = false;
-            segment.closer = AdifSegment::Closer::Record;
-            segment.closingTag = index;
-            Close(segment, index + closer.size());
+            Close(segment, after);
             return;
         }
+        if (tag == Tag::Field) {
+            skipped_ = {field.length, field.length, false};
+        }
+        index = after;
     }
+    segment.continues = true;
+    Close(segment, index);
+}
+
+// One character of the data being passed over, counted as ReadData counts:
+// where the byte count has ended between characters, a '<' ends the data.
+std::size_t AdifReader::SkipCharacter(std::size_t index)
+{
+    if (skipped_.bytesCounted && At(begin_ + index) == '<') {
+        skipped_.characters = 0;
+        return index;
+    }
+    const auto size = CharacterSize(index);
+    --skipped_.characters;
+    if (size <= skipped_.bytes) {
+        skipped_.bytes -= size;
+        skipped_.bytesCounted = skipped_.bytesCounted || skipped_.bytes == 0;
+    } else {
+        skipped_.bytes = std::numeric_limits<std::uint64_t>::max(); // cut a character: never a byte count
+    }
+    return index + size;
 }
 
 // Reads the tag at `tag`; `after` becomes the index to go on from, and
-// `field` the data specifier's where there is one. A tag it cannot read is
-// text (after = tag + 1), and so is a late <EOH>.
+// `field` the data specifier's where there is one, up to its data. A tag it
+// cannot read is text (after = tag + 1), and so is a late <EOH>.
 AdifReader::Tag AdifReader::ReadTag(std::size_t tag, std::size_t &after, AdifField &field, AdifSegment &segment)
 {
     after = tag + 1;
@@ -239,8 +270,7 @@ AdifReader::Tag AdifReader::ReadTag(std::size_t tag, std::size_t &after, AdifFie
     }
     field.dataBegin = index + 1;
     field.length = *length;
-    field.dataEnd = ReadData(field.dataBegin, field, segment);
-    after = field.dataEnd;
+    after = field.dataBegin;
     return Tag::Field;
 }
 

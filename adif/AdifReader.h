@@ -86,6 +86,7 @@ private:
     void Refill();
     void ReadSegment(AdifSegment &segment);
     void ReadTooLong(AdifSegment &segment);
+    std::size_t SkipCharacter(std::size_t index);
     enum class Tag { Field, Closer, WithoutLength, LateHeaderEnd, Text };
     Tag ReadTag(std::size_t tag, std::size_t &after, AdifField &field, AdifSegment &segment);
     std::optional<std::size_t> ReadLength(std::size_t &index);
@@ -104,6 +105,11 @@ private:
     bool inputEnded_ = false;
     bool headerPossible_ = true;
     bool skippingTooLong_ = false;
+    struct Skipped {
+        std::uint64_t characters = 0; // of the data passed over, still to come
+        std::uint64_t bytes = 0;      // of its length as a byte count, still to come
+        bool bytesCounted = false;    // the byte count has ended between characters
+    } skipped_;
 };
 
 // ADIF names compare without regard to case.

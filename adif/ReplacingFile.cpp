@@ -46,7 +46,13 @@ std::string LinkTarget(const std::string &path)
             Fail<WriteFailure>(path);
         }
         const std::string link(target.data(), static_cast<std::size_t>(size));
-        name = link.starts_with('/') || name.find('/') == std::string::npos ? link : FolderOf(name) + "/" + link;
+        if (link.starts_with('/') || name.find('/') == std::string::npos) {
+            name = link;
+        } else {
+            name = FolderOf(name);
+            name += '/';
+            name += link;
+        }
     }
 }
 

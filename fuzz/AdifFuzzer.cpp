@@ -44,7 +44,7 @@ std::string ByCharacters(std::string_view bytes, const adif::AdifField &field)
 }
 
 struct Segment {
-    std::string rest; // every DISTANCE and ANT_AZ field, and the blank text before it, taken out
+    std::string rest;                  // every DISTANCE and ANT_AZ field, and the blank text before it, taken out
     std::vector<std::string> readings; // of the other fields, by bytes and by characters in turn
 };
 

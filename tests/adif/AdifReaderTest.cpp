@@ -107,11 +107,29 @@ TEST(AdifReader, Segments)
     }
 }
 
-// Past the limit a record passes through to its <EOR>, and the next one is read as usual.
+// Past the limit a record passes through, a piece at a time, to its own <EOR>, and the next one
+// is read as usual.
 TEST(AdifReader, RecordTooLong)
 {
-    const std::string input = "<CALL:1>X<EOR><COMMENT:40>" + std::string(40, 'c') + "<eOr>\n<CALL:1>Y<EOR>";
-    EXPECT_EQ(Read(input, 32), (std::vector<std::string>{"R CALL=X", "I !too-long@46 +", "R", "R CALL=Y"}));
+    const struct {
+        const char *name;
+        std::string input;
+        std::vector<std::string> segments;
+    } cases[] = {
+        {"to_its_end",
+         "<CALL:1>X<EOR><COMMENT:40>" + std::string(40, 'c') + "<eOr>\n<CALL:1>Y<EOR>",
+         {"R CALL=X", "I !too-long@46 +", "I +", "R", "R CALL=Y"}},
+        // Fault: an <EOR> in the data ended the record there, and what followed was read as one.
+        {"past_an_end_in_its_data",
+         "<COMMENT:43>" + std::string(20, 'c') + "<EOR><GRIDSQUARE:4>FN31<EOR>\n<CALL:1>Y<EOR>",
+         {"I !too-long@32 +", "I +", "R", "R CALL=Y"}},
+        {"utf8_counted_in_bytes",
+         "<NAME:30>" + std::string(28, 'n') + "\xC3\xB6<EOR>\n<CALL:1>Y<EOR>",
+         {"I !too-long@32 +", "R", "R CALL=Y"}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Read(c.input, 32), c.segments) << c.name;
+    }
 }
 
 } // namespace

@@ -31,8 +31,8 @@ Geodesic GeodSolve(double lat, double lon)
     FILE *pipe = popen(command.c_str(), "r");
     Geodesic geodesic{};
     double backAzimuth = 0;
-    const bool read = pipe != nullptr && std::fscanf(pipe, "%lf %lf %lf", &geodesic.azimuth, &backAzimuth,
-                                                     &geodesic.metres) == 3;
+    const bool read =
+        pipe != nullptr && std::fscanf(pipe, "%lf %lf %lf", &geodesic.azimuth, &backAzimuth, &geodesic.metres) == 3;
     if (pipe != nullptr) {
         pclose(pipe);
     }

@@ -39,6 +39,7 @@ def summary(read, filled=0, cut=0, bare=0, **reasons):
         "no_contact": "  no position of the contacted station",
         "no_own": "  no position of the logging station (see --home)",
         "path": "  ANT_PATH grey line or other",
+        "inside": "  DISTANCE or ANT_AZ inside the data of a field before it, counted in characters",
         "unreadable": "  unreadable, copied unchanged",
     }
     lines = [f"records read: {read}", f"filled: {filled}"]
@@ -77,6 +78,9 @@ CASES = [
     ("utf8_counted_in_bytes_before_the_end", HOME, "<GRIDSQUARE:4>FN31 <NAME:5>Jörg<EOR>", "<GRIDSQUARE:4>FN31 <DISTANCE:8>6276.603 <ANT_AZ:6>296.22 <NAME:5>Jörg<EOR>", summary(1, 1), 0),
     # Fault: written in alphabetical order, each record became two.
     ("overwrite_alphabetical", HOME + ["--overwrite"], "<ANT_AZ:3>123 <DISTANCE:3>456 <GRIDSQUARE:6>JO62QM <EOR>", "<ANT_AZ:5>26.71 <DISTANCE:7>151.026 <GRIDSQUARE:6>JO62QM <EOR>", summary(1, 1), 0),
+    # Fault (fuzzing): counted in characters, NAME reads into the length of the DISTANCE to replace.
+    ("replaced_field_inside_another", HOME + ["--overwrite"], "<NAME:22>" + "é" * 11 + "<DISTANCE:3>456<GRIDSQUARE:4>FN31<EOR>", None, summary(1, inside=1), 0),
+    ("empty_field_inside_another", HOME, "<NAME:22>" + "é" * 11 + "<DISTANCE:0><GRIDSQUARE:4>FN31<EOR>", None, summary(1, inside=1), 0),
     ("lotw_end_of_file", HOME, "<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\r\n<APP_LoTW_EOF>\r\n", "<CALL:4>W1AW<GRIDSQUARE:4>FN31<DISTANCE:8>6276.603<ANT_AZ:6>296.22<EOR>\r\n<APP_LoTW_EOF>\r\n", summary(1, 1, bare=1), 0),
     ("tag_without_length_in_a_record", HOME, "<CALL:4>W1AW <APP_X> <GRIDSQUARE:4>FN31<EOR>", "<CALL:4>W1AW <APP_X> <GRIDSQUARE:4>FN31 <DISTANCE:8>6276.603 <ANT_AZ:6>296.22<EOR>", summary(1, 1, bare=1), 0),
     ("blank_grid",    HOME, "<gridsquare:1> <call:4>W1AW<eor>", None, summary(1, no_contact=1), 0),
