@@ -14,9 +14,12 @@
 #else
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #define LOCATOR_ARITHMETIC x87_extended
 #endif
+
+#include <cstdint>
 
 // What is built on the extended type lives in a namespace named after the
 // arithmetic, so that the tests can link both and compare them.
@@ -96,6 +99,47 @@ inline std::to_chars_result ToChars(char *first, char *last, Extended value, int
 #endif
 
 static_assert(std::numeric_limits<double>::is_iec559);
+
+// A value in the x87's own layout: sign and biased exponent, and the
+// significand with its explicit integer bit.
+struct X87Layout {
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+};
+
+#if LOCATOR_SOFT_EXTENDED
+
+inline Extended FromX87(X87Layout layout)
+{
+    return SoftExtended::FromX87(layout.signAndExponent, layout.significand);
+}
+
+inline X87Layout ToX87(Extended value)
+{
+    return {value.X87SignAndExponent(), value.X87Significand()};
+}
+
+#else
+
+inline Extended FromX87(X87Layout layout)
+{
+    Extended value = 0;
+    std::memcpy(&value, &layout.significand, sizeof layout.significand);
+    std::memcpy(reinterpret_cast<unsigned char *>(&value) + sizeof layout.significand, &layout.signAndExponent,
+                sizeof layout.signAndExponent);
+    return value;
+}
+
+inline X87Layout ToX87(Extended value)
+{
+    X87Layout layout{};
+    std::memcpy(&layout.significand, &value, sizeof layout.significand);
+    std::memcpy(&layout.signAndExponent, reinterpret_cast<const unsigned char *>(&value) + sizeof layout.significand,
+                sizeof layout.signAndExponent);
+    return layout;
+}
+
+#endif
 
 } // namespace LOCATOR_ARITHMETIC
 } // namespace rt
