@@ -138,7 +138,8 @@ private:
     static constexpr int kMinExponent = -16444;
 };
 
-constexpr SoftExtended::SoftExtended(long double value) : negative_(std::signbit(value))
+// The sign by copysign: signbit is no constant expression for every compiler.
+constexpr SoftExtended::SoftExtended(long double value) : negative_(std::copysign(1.0L, value) < 0)
 {
     if (std::isnan(value)) {
         kind_ = Kind::NaN;
