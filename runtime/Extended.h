@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <locale.h> // newlocale, POSIX
+#include <stdlib.h> // strtold_l, a GNU extension
 #define LOCATOR_ARITHMETIC x87_extended
 #endif
 
@@ -89,7 +91,11 @@ inline void SinCos(Extended angle, Extended &sine, Extended &cosine)
 
 // The nearest value to a decimal in the C locale's form ("-12.5e3"), to a
 // subnormal or zero below the range, to an infinity beyond it.
-Extended ReadDecimal(const char *text);
+inline Extended ReadDecimal(const char *text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtold_l(text, nullptr, c);
+}
 
 inline std::to_chars_result ToChars(char *first, char *last, Extended value, int precision)
 {

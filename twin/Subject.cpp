@@ -132,6 +132,12 @@ DistanceTrace TraceDistance(double homeL, double homeB, double posL, double posB
     return trace;
 }
 
+std::string GeoToLocator(double longitude, double latitude)
+{
+    core::LocatorBuffer buffer;
+    return core::GeoToLocator(longitude, latitude, buffer);
+}
+
 } // namespace
 
 const Subject &ThisSubject()
@@ -147,6 +153,10 @@ const Subject &ThisSubject()
         .wholeMinutes = WholeMinutes,
         .distance = Distance,
         .traceDistance = TraceDistance,
+        .geoToLocator = GeoToLocator,
+        .locatorToLongitude = core::LocatorToLongitude,
+        .locatorToLatitude = core::LocatorToLatitude,
+        .distanceKm = core::DistanceKm,
     };
     return subject;
 }

@@ -64,6 +64,12 @@ struct Subject {
     // first: the distance in km; second: the whole km; text: as shown.
     Outcome (*distance)(double homeL, double homeB, double posL, double posB);
     DistanceTrace (*traceDistance)(double homeL, double homeB, double posL, double posB);
+
+    // The entry points themselves, for the benchmarks: no errors caught.
+    std::string (*geoToLocator)(double longitude, double latitude);
+    double (*locatorToLongitude)(std::string_view locator);
+    double (*locatorToLatitude)(std::string_view locator);
+    double (*distanceKm)(double homeL, double homeB, double posL, double posB);
 };
 
 namespace x87_extended {
