@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 // Reads the whole text as a number, the 80-bit value nearest to its decimal:
 //   blanks      leading and trailing spaces (the space character only)
@@ -27,4 +28,5 @@ Extended StrToFloat(std::string_view text);
 // StrToFloat's value stored: FloatOverflow above it, the denormal or 0 below.
 double StrToDouble(std::string_view text, char separator);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

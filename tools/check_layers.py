@@ -5,10 +5,11 @@
 
     tools/check_layers.py [ROOT]
 
-runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- cli, app on top; the tests of a
-layer may use that layer and those below it, their own folder and the shared
-headers directly in tests/, which use only each other; benchmarks and fuzz
-targets sit on top like app.
+runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- cli,
+core <- twin (both arithmetics side by side, for the comparisons), app on
+top; the tests of a layer may use that layer and those below it, their own
+folder and the shared headers directly in tests/, which use only each other;
+benchmarks and fuzz targets sit on top like app.
 """
 
 import pathlib
@@ -24,6 +25,7 @@ BELOW = {
     "adif": {"geo", "core", "runtime"},
     "cli": {"adif", "geo", "core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
+    "twin": {"core", "runtime"},
 }
 LAYERS = set(BELOW)
 ON_TOP = {"app", "bench", "fuzz", "tests/e2e"}

@@ -16,7 +16,7 @@ import unittest
 
 ROOT = pathlib.Path(sys.argv.pop(1)).resolve()
 CHECK = ROOT / "tools" / "check_layers.py"
-FOLDERS = ("runtime", "core", "geo", "adif", "cli", "toolkit", "ui", "app", "tests", "bench", "fuzz")
+FOLDERS = ("runtime", "core", "twin", "geo", "adif", "cli", "toolkit", "ui", "app", "tests", "bench", "fuzz")
 
 # file of a lower room, header of a room above it
 PLANTED = [
