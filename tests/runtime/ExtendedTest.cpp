@@ -38,6 +38,11 @@ struct Step {
     Extended expected;
 };
 
+void PrintTo(const Step &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 // clang-format off
 const Step kSteps[] = {
     {"sum_tie_to_even_down", 1, '+', 0x1p-64L, 1},
@@ -115,6 +120,11 @@ struct Stored {
     Extended value;
     double expected;
 };
+
+void PrintTo(const Stored &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 // clang-format off
 const Stored kStored[] = {
