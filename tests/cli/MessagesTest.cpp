@@ -23,7 +23,8 @@ TEST(Messages, GermanUnderAGermanLanguage)
     unsetenv("LANGUAGE");
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
-    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8") << "tools/setup.sh test installs the German locale";
+    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
+        << "tools/setup.sh test installs the German locale";
     EXPECT_EQ(cli::Message::CommaWithoutOption("12,5"),
               "'12,5': ein Komma ist nur mit --comma ein Dezimaltrennzeichen");
     EXPECT_EQ(cli::Message::OnLine(1234567, cli::Message::EmptyLine()), "Zeile 1234567: leere Zeile");
