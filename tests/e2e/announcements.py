@@ -101,6 +101,9 @@ OBJECT = re.compile(r"^\[(?P<role>[^|:]*?)(?: \| (?P<name43>.*)|: '(?P<name48>.*
 # must not hide a doubled one.
 ANNOUNCED = re.compile(r" - EVENT MANAGER: object:announcement for .* \(\d+, \d+, (.*)\)$")
 KEY_DONE = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*)' \(")
+# The end of a command key's handling, which Orca may run after it handled
+# the key's release.
+COMMAND_DONE = re.compile(r"^\^\^\^\^\^ CONSUME ATSPI_KEY_PRESSED_EVENT: '(.*)' \(")
 # The end of an object event's handling: "^^^^^ PROCESS OBJECT EVENT focus: ^^^^^"
 # (Orca 43), "^^^^^ FINISHED PRIORITY-3 OBJECT EVENT OBJECT:STATE-CHANGED:FOCUSED ^^^^^" (48).
 EVENT_DONE = re.compile(r"^\^\^\^\^\^ (PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT ")
@@ -163,9 +166,14 @@ def idle(lines):
     return last_taken < 0 or any(EVENT_DONE.match(line) for line in lines[last_taken:])
 
 
-def keys_done(lines, key):
+def keys_done(lines, key, done=KEY_DONE):
     """How often Orca finished handling the key's release (a letter's whatever its case)."""
-    return sum(1 for line in lines if (found := KEY_DONE.match(line)) and found.group(1).lower() == key.lower())
+    return sum(1 for line in lines if (found := done.match(line)) and found.group(1).lower() == key.lower())
+
+
+def command_done(lines, key):
+    """Whether Orca finished handling both the command of the key's press and its release."""
+    return keys_done(lines, key) and keys_done(lines, key, COMMAND_DONE)
 
 
 class Session:
@@ -191,6 +199,14 @@ class Session:
         self.send("key", "--delay", "30", *names)
         last = names[-1].split("+")[-1]
         self.log.wait_for(f"release of {names[-1]}", lambda lines: keys_done(lines, last), mark)
+        self.log.wait_for(f"end of the events after {names[-1]}", idle)
+
+    def command(self, *names):
+        """Presses Orca's command keys and waits until Orca has run the last one's command."""
+        mark = self.log.mark()
+        self.send("key", "--delay", "30", *names)
+        last = names[-1].split("+")[-1]
+        self.log.wait_for(f"command of {names[-1]}", lambda lines: command_done(lines, last), mark)
         self.log.wait_for(f"end of the events after {names[-1]}", idle)
 
     def type(self, text):
@@ -286,10 +302,10 @@ def check_commands(session, performed, form):
 def review_window(session):
     """Reads the window line by line with Orca's flat review, top to bottom."""
     mark = session.log.mark()
-    session.keys("KP_Insert+KP_Home")
+    session.command("KP_Insert+KP_Home")
     for _ in range(40):
         before = session.log.mark()
-        session.keys("KP_Page_Up")
+        session.command("KP_Page_Up")
         if not spoken(session.log.since(before)):
             break
     else:

@@ -44,9 +44,11 @@ check_tree() {
   dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
 }
 
-# AppStream's remarks that only a web address of the project would silence,
-# and the tag of AppStream 1.0 that Debian 12's validator does not know yet.
-known_remark='^I: [^ ]*: (cid-maybe-not-rdns|unknown-tag developer)( |$)'
+# AppStream's remark on the id, which only a domain of the project's own
+# would silence; the tag of AppStream 1.0 that Debian 12's validator does not
+# know yet, and the one before it, which Debian 13's calls deprecated: the
+# metainfo carries both, one for each.
+known_remark='^I: [^ ]*: (cid-maybe-not-rdns|unknown-tag developer|developer-name-tag-deprecated)( |$)'
 
 check_metadata() {
   local remarks
