@@ -69,10 +69,13 @@ inside() {
   shift
   [ $$ -eq 1 ] || { echo "chroot: inside runs only as the first process of new namespaces" >&2; exit 2; }
   mount --make-rprivate /
+  # The root a mount point of its own, so that unshare and mmdebstrap work in
+  # the chroot as well: a chroot of another release made in this one.
+  mount --bind "$root" "$root"
   mount -t proc -o nosuid,nodev,noexec proc "$root/proc"
   mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
   mount -t tmpfs -o nosuid,mode=0755,size=64m dev "$root/dev"
-  local node
+  local node name major minor
   for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
     IFS=: read -r name major minor <<<"$node"
     mknod -m 0666 "$root/dev/$name" c "$major" "$minor"
