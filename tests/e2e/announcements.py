@@ -27,6 +27,10 @@ import time
 
 TIMEOUT_SECONDS = 20
 POLL_SECONDS = 0.05
+# Orca 48 drops an announcement that reaches it within 0.1 s of the one
+# before from the same program, whatever it says. No person presses that
+# fast; the test leaves at least this long after each announcement it heard.
+ANNOUNCEMENT_SPACING_SECONDS = 0.1
 
 # The map area's top-left pixel in the window.
 MAP_ORIGIN = (8, 176)
@@ -181,10 +185,12 @@ class Session:
         self.log = log
         self.window = window
         self.sent = []  # where the log stood at each input sent
+        self.heard_at = 0.0  # when the test read the last announcement in the log
 
     def send(self, *arguments):
         """Sends an input once Orca has handled all it was told of before."""
         self.log.wait_for("end of the events queued so far", idle)
+        time.sleep(max(0.0, self.heard_at + ANNOUNCEMENT_SPACING_SECONDS - time.monotonic()))
         self.sent.append(self.log.mark())
         subprocess.run(["xdotool", *arguments], check=True)
 
@@ -240,12 +246,14 @@ def run_commands(session):
         mark = session.sent[-1]
         if announced is not None:
             session.log.wait_for(f"announcement {announced!r}", lambda lines: announced in spoken(lines), mark)
+            session.heard_at = time.monotonic()
         performed.append((name, mark, button(caption), announced))
 
     def click(name, mouse_button, x, y, announced):
         session.click_map(mouse_button, x, y)
         mark = session.sent[-1]
         session.log.wait_for(f"announcement {announced!r}", lambda lines: announced in spoken(lines), mark)
+        session.heard_at = time.monotonic()
         performed.append((name, mark, button("QTH-Standort-Übernahme"), announced))
 
     session.focus_on(field("Länge, Grad"))
