@@ -8,10 +8,13 @@
 # IPC and UTS namespaces of its own: whatever it mounts, starts or replaces
 # under /dev goes when COMMAND ends, and never reaches the host. Its /dev is
 # a tmpfs with device nodes of its own and a new devpts instance; nothing of
-# the host's /dev is bound into it. A foreign ARCH needs qemu-user-static's
-# binfmt handlers on the host.
+# the host's /dev is bound into it. With --offline it also gets a network
+# namespace of its own with nothing but loopback: then no socket of the host's
+# is in reach either, not even an abstract one such as an X server's, whose
+# display number a server in the chroot would otherwise share. A foreign ARCH
+# needs qemu-user-static's binfmt handlers on the host.
 #   usage: tools/chroot.sh create SUITE ARCH DIR [PACKAGE...]
-#          tools/chroot.sh run DIR COMMAND...
+#          tools/chroot.sh run [--offline] DIR COMMAND...
 #   MIRROR the Debian archive (http://deb.debian.org/debian)
 #   SECURITY_MIRROR its security archive (http://deb.debian.org/debian-security)
 set -euo pipefail
@@ -20,7 +23,7 @@ MIRROR=${MIRROR:-http://deb.debian.org/debian}
 SECURITY_MIRROR=${SECURITY_MIRROR:-http://deb.debian.org/debian-security}
 
 usage() {
-  echo "usage: tools/chroot.sh create SUITE ARCH DIR [PACKAGE...] | run DIR COMMAND..." >&2
+  echo "usage: tools/chroot.sh create SUITE ARCH DIR [PACKAGE...] | run [--offline] DIR COMMAND..." >&2
   exit 2
 }
 
@@ -65,9 +68,10 @@ create() {
 # chroot. PID 1 of the namespace is this shell, so every process that
 # COMMAND leaves behind ends with it.
 inside() {
-  local root=$1
-  shift
+  local network=$1 root=$2
+  shift 2
   [ $$ -eq 1 ] || { echo "chroot: inside runs only as the first process of new namespaces" >&2; exit 2; }
+  [ "$network" = host ] || ip link set lo up
   mount --make-rprivate /
   # The root a mount point of its own, so that unshare and mmdebstrap work in
   # the chroot as well: a chroot of another release made in this one.
@@ -94,13 +98,19 @@ inside() {
 }
 
 run() {
+  local network=host namespaces=(--mount --pid --ipc --uts)
+  if [ "${1:-}" = --offline ]; then
+    network=loopback
+    namespaces+=(--net)
+    shift
+  fi
   [ $# -ge 2 ] || usage
   local root
   root=$(realpath "$1")
   shift
   [ -x "$root/usr/bin/env" ] || { echo "chroot: $root holds no chroot (no usr/bin/env)" >&2; exit 1; }
   [ "$(id -u)" -eq 0 ] || { echo "chroot: running in a chroot needs root" >&2; exit 1; }
-  unshare --mount --pid --ipc --uts --fork --propagation private "$0" inside "$root" "$@"
+  unshare "${namespaces[@]}" --fork --propagation private "$0" inside "$network" "$root" "$@"
 }
 
 case ${1:-} in

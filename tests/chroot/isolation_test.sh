@@ -6,7 +6,8 @@
 # /dev/stdout by files of its own, writes into them and leaves a process
 # behind; afterwards the host's /dev/null and /dev/stdout are what they were,
 # so is the chroot's own dev/ folder on disk, nothing is mounted under the
-# chroot and no process runs in it.
+# chroot and no process runs in it. Offline, it reaches none of the host's
+# sockets, abstract ones such as X servers' included.
 #   usage: tests/chroot/isolation_test.sh CHROOT
 set -euo pipefail
 
@@ -42,4 +43,6 @@ for process in /proc/[0-9]*; do
   [ "$(readlink "$process/root" 2>/dev/null)" != "$root" ] ||
     fail "process ${process#/proc/} still runs in the chroot: $(tr '\0' ' ' <"$process/cmdline")"
 done
-echo "chroot isolation: /dev replaced inside only, no mount and no process left"
+abstract=$("$chroot_sh" run --offline "$root" /bin/sh -c 'grep -c " @" /proc/net/unix || true')
+[ "$abstract" -eq 0 ] || fail "offline, the chroot still reaches $abstract abstract sockets"
+echo "chroot isolation: /dev replaced inside only, no mount and no process left, offline no socket of the host's"

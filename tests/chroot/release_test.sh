@@ -6,6 +6,9 @@
 # in build-SUITE/, first its isolation test, then the README's commands on a
 # copy of the tree (apt-get install make, make test), then
 # `dpkg-buildpackage -us -uc -b` with the package's tests on another copy.
+# Only the packages come from the network: make's set-up (tools/setup.sh test)
+# runs first, then the tests run offline, where no server of the host's, such
+# as an X server on the same display number, is in reach.
 # RELEASE "other" is the other supported release than the host's: trixie on
 # bookworm, bookworm on trixie. Without access to the Debian archive the
 # step is skipped, with its reason; any other failure fails it.
@@ -57,19 +60,24 @@ tests/chroot/isolation_test.sh "$root" || fail "the chroot does not keep its /de
 tools/copy_source.sh "$root/src/locator" "$folder"
 tools/copy_source.sh "$root/src/package/locator" "$folder"
 
-echo "Debian $release: make test (log: $folder/make-test.log)"
+echo "Debian $release: apt-get install make, make setup SETUP=test (log: $folder/setup.log)"
 tools/chroot.sh run "$root" /bin/sh -c "cd /src/locator && apt-get update && apt-get install -y make &&
-  make test JOBS=$jobs RELEASE_CHROOT=" >"$folder/make-test.log" 2>&1 ||
+  make setup SETUP=test" >"$folder/setup.log" 2>&1 ||
+  { tail -n 30 "$folder/setup.log" >&2; fail "the set-up failed; the whole log: $folder/setup.log"; }
+
+echo "Debian $release: make test (log: $folder/make-test.log)"
+tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make test JOBS=$jobs RELEASE_CHROOT=" \
+  >"$folder/make-test.log" 2>&1 ||
   { tail -n 60 "$folder/make-test.log" >&2; fail "make test failed; the whole log: $folder/make-test.log"; }
 sed -n '/tests passed/,/^$/p' "$folder/make-test.log"
-echo "Debian $release: built against Qt $(tools/chroot.sh run "$root" dpkg-query -W -f='${Version}' qt6-base-dev)," \
-  "$(grep -o 'announcements by [a-z]*' "$folder/make-test.log" | head -n 1)"
 
 echo "Debian $release: dpkg-buildpackage -us -uc -b with the tests (log: $folder/package-build.log)"
-tools/chroot.sh run "$root" /bin/sh -c "cd /src/package/locator &&
+tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/package/locator &&
   DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage -us -uc -b" >"$folder/package-build.log" 2>&1 ||
   { tail -n 60 "$folder/package-build.log" >&2; fail "the package build failed; the whole log: $folder/package-build.log"; }
-grep -E 'e2e\.announcements|tests passed|tests failed|Skipped|Not Run' "$folder/package-build.log" || true
+grep -E 'Test +#[0-9]+: e2e\.announcements |tests passed|tests failed|\(Skipped\)|\(Not Run\)' "$folder/package-build.log" || true
 grep -q 'e2e\.announcements .*Passed' "$folder/package-build.log" ||
   fail "the package build did not pass the announcements test"
+echo "Debian $release: built against Qt $(tools/chroot.sh run "$root" dpkg-query -W -f='${Version}' qt6-base-dev)," \
+  "$(grep -o 'announcements by [a-z]*; orca --version: .*' "$folder/package-build.log" | head -n 1)"
 echo "Debian $release: make test and the package build with its tests passed"
