@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run    set up, build and start the program beside the map pictures
-# make test   set up, build and run every test, also under the sanitizers, and lint
+# make test   set up, build and run every test, also under the sanitizers, and lint;
+#             then all of that again in a new chroot of the other Debian release
 BUILD    ?= build
 SANITIZE ?= build-sanitize
 RUN      ?= build-run
@@ -41,9 +42,15 @@ test: build fuzz-build deb
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
 	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
+	tests/chroot/release_test.sh "$(RELEASE_CHROOT)" $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB)
+	rm -rf --one-file-system build-bookworm build-trixie
+
+# The release whose chroot make test also runs the suite in, in build-RELEASE/:
+# "other" is trixie on bookworm and bookworm on trixie; empty leaves it out.
+RELEASE_CHROOT ?= other
 
 # make fuzz     fuzz the libFuzzer targets one after another, FUZZ_SECONDS each
 #               on FUZZ_JOBS workers; FUZZ_TARGETS names some (bitmap_file ...);

@@ -30,6 +30,7 @@ test_packages=(
   desktop-file-utils appstream man-db
   fakeroot lintian
   python3 geographiclib-tools libhamlib-utils parallel time qemu-user-static
+  locales-all mmdebstrap iproute2
 )
 
 maps_packages=(

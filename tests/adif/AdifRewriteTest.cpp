@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -154,9 +155,11 @@ TEST(AdifRewrite, SamePlaceGetsDistanceOnly)
 // The messages of a run in German, from the catalogue compiled from po/de.po.
 TEST(AdifRewrite, GermanMessages)
 {
-    setenv("LANGUAGE", "de", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
+        << "tools/setup.sh test installs the German locale";
     std::stringbuf input("<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>X<EOR>");
     std::stringbuf output;
     std::ostringstream errors;
@@ -167,7 +170,7 @@ TEST(AdifRewrite, GermanMessages)
                             "unverändert: 2\n"
                             "  keine Position der eigenen Station (siehe --home): 1\n"
                             "  unlesbar, unverändert übernommen: 1\n");
-    setenv("LANGUAGE", "en", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
 }
 
