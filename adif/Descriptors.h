@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <span>
 #include <streambuf>
 #include <string>
@@ -37,6 +39,10 @@ template <typename Failure> [[noreturn]] void Fail(const std::string &name)
 
 class DescriptorOutput : public std::streambuf {
 public:
+    // The name is asked for only when a failure is told: a translated name
+    // would cost every start the search for its catalogue.
+    using Naming = std::function<std::string()>;
+    DescriptorOutput(int descriptor, Naming name);
     DescriptorOutput(int descriptor, std::string name);
 
     // Writes what is buffered; sync() does the same, and reports by exception.
@@ -49,8 +55,9 @@ protected:
 
 private:
     int descriptor_;
-    std::string name_;
-    std::vector<char> buffer_;
+    Naming name_;
+    // Left uninitialised: a short answer touches only the pages it fills.
+    std::unique_ptr<char[]> buffer_;
 };
 
 class DescriptorInput : public std::streambuf {
