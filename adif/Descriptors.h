@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "geo/Messages.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <functional>
@@ -31,9 +33,11 @@ struct WriteFailure : std::system_error {
     using std::system_error::system_error;
 };
 
-// The failure of the system call just made (errno), on what name names.
+// The failure of the system call just made (errno), on what name names,
+// told in the user's language.
 template <typename Failure> [[noreturn]] void Fail(const std::string &name)
 {
+    geo::Message::FollowLocale();
     throw Failure(errno, std::generic_category(), name);
 }
 
