@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace adif {
 
@@ -19,10 +20,15 @@ constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
 } // namespace
 
-DescriptorOutput::DescriptorOutput(int descriptor, std::string name)
-    : descriptor_(descriptor), name_(std::move(name)), buffer_(kBlock)
+DescriptorOutput::DescriptorOutput(int descriptor, Naming name)
+    : descriptor_(descriptor), name_(std::move(name)), buffer_(std::make_unique_for_overwrite<char[]>(kBlock))
 {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + kBlock);
+}
+
+DescriptorOutput::DescriptorOutput(int descriptor, std::string name)
+    : DescriptorOutput(descriptor, [name = std::move(name)] { return name; })
+{
 }
 
 void DescriptorOutput::Flush()
@@ -34,12 +40,12 @@ void DescriptorOutput::Flush()
             continue;
         }
         if (written <= 0) {
-            setp(buffer_.data(), buffer_.data() + buffer_.size());
-            Fail<WriteFailure>(name_);
+            setp(buffer_.get(), buffer_.get() + kBlock);
+            Fail<WriteFailure>(name_());
         }
         from += written;
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + kBlock);
 }
 
 DescriptorOutput::int_type DescriptorOutput::overflow(int_type c)

@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "geo/Messages.h"
+
 #include <cerrno>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <span>
 #include <streambuf>
 #include <string>
@@ -29,14 +33,20 @@ struct WriteFailure : std::system_error {
     using std::system_error::system_error;
 };
 
-// The failure of the system call just made (errno), on what name names.
+// The failure of the system call just made (errno), on what name names,
+// told in the user's language.
 template <typename Failure> [[noreturn]] void Fail(const std::string &name)
 {
+    geo::Message::FollowLocale();
     throw Failure(errno, std::generic_category(), name);
 }
 
 class DescriptorOutput : public std::streambuf {
 public:
+    // The name is asked for only when a failure is told: a translated name
+    // would cost every start the search for its catalogue.
+    using Naming = std::function<std::string()>;
+    DescriptorOutput(int descriptor, Naming name);
     DescriptorOutput(int descriptor, std::string name);
 
     // Writes what is buffered; sync() does the same, and reports by exception.
@@ -49,8 +59,9 @@ protected:
 
 private:
     int descriptor_;
-    std::string name_;
-    std::vector<char> buffer_;
+    Naming name_;
+    // Left uninitialised: a short answer touches only the pages it fills.
+    std::unique_ptr<char[]> buffer_;
 };
 
 class DescriptorInput : public std::streambuf {

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
     try {
-        adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput());
+        adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
         const geo::ExitStatus status = Run(cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0)), out);
         out.Flush();
         return status;

@@ -6,20 +6,40 @@
 #include "geo/Characters.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <libintl.h>
 
 namespace geo::Message {
 
+namespace {
+
+// The folder Initialise noted, until FollowLocale binds it.
+const char *unboundFolder = nullptr;
+
+} // namespace
+
 void Initialise(const char *localeFolder)
 {
+    unboundFolder = localeFolder;
+}
+
+void FollowLocale()
+{
+    if (unboundFolder == nullptr)
+        return;
+    // Called between a failing system call and the message of its errno,
+    // as gettext is, so it keeps errno as gettext does.
+    const int error = errno;
     // The messages follow the user's language and character set; nothing
     // else of the locale is used, and the numbers stay C.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    bindtextdomain(kDomain, localeFolder);
+    bindtextdomain(kDomain, unboundFolder);
     bind_textdomain_codeset(kDomain, "UTF-8");
+    unboundFolder = nullptr;
+    errno = error;
 }
 
 namespace {
@@ -63,6 +83,7 @@ std::string Composed(const char *translated, std::initializer_list<std::string_v
 
 std::string Translated(const char *text, std::initializer_list<std::string_view> arguments)
 {
+    FollowLocale();
     return Composed(dgettext(kDomain, text), arguments);
 }
 
@@ -76,6 +97,7 @@ std::string Digits(std::size_t value)
 std::string BadLocatorLength(std::string_view text)
 {
     const std::size_t characters = CharacterCount(text);
+    FollowLocale();
     return Composed(dngettext(kDomain, "'%s' is no locator: it has %s character, a locator has 2, 4, 6, 8, 10 or 12",
                               "'%s' is no locator: it has %s characters, a locator has 2, 4, 6, 8, 10 or 12",
                               characters),

@@ -15,9 +15,16 @@
 
 namespace geo::Message {
 
-// Reads the user's locale for the messages only (numbers keep their point)
-// and binds the catalogues of the given locale folder.
+// Notes the locale folder of the catalogues. The user's locale is read for
+// the messages only (numbers keep their point), and the catalogue bound,
+// when the first message is translated: a run that tells nothing spends
+// none of its start on them.
 void Initialise(const char *localeFolder);
+
+// Does what Initialise left for the first message, once after each call of
+// it; also for texts that follow the locale outside this domain, such as
+// the system's error texts. errno stays as it was.
+void FollowLocale();
 
 inline constexpr const char *kDomain = "locator-cli";
 
