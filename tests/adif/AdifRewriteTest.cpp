@@ -158,6 +158,7 @@ TEST(AdifRewrite, GermanMessages)
     unsetenv("LANGUAGE");
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    geo::Message::FollowLocale();
     ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
         << "tools/setup.sh test installs the German locale";
     std::stringbuf input("<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>X<EOR>");

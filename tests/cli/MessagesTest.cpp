@@ -24,6 +24,7 @@ TEST(Messages, GermanUnderAGermanLanguage)
     unsetenv("LANGUAGE");
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    geo::Message::FollowLocale();
     ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
         << "tools/setup.sh test installs the German locale";
     EXPECT_EQ(geo::Message::CommaWithoutOption("12,5"),
