@@ -5,11 +5,10 @@
 
 #include "runtime/CheckedMath.h"
 
-#include <cmath>
-
 using rt::Extended;
 
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 namespace {
 
@@ -33,7 +32,7 @@ SineCosine SinCosDeg(double degrees)
 {
     Extended sine = 0;
     Extended cosine = 0;
-    sincosl(degrees / kDegreesPerRadian, &sine, &cosine);
+    rt::SinCos(degrees / kDegreesPerRadian, sine, cosine);
     return {static_cast<double>(sine), static_cast<double>(cosine)};
 }
 
@@ -50,8 +49,8 @@ double DistanceKm(double homeL, double homeB, double posL, double posB)
     if (S == 0)
         return 0;
     const double C = rt::StoreDouble(Squared(g.cosine) * Squared(l.cosine) + Squared(f.sine) * Squared(l.sine));
-    const double omega = rt::StoreDouble(std::atan(std::sqrt(rt::Divide(S, C))));
-    const double R = rt::StoreDouble(rt::Divide(std::sqrt(static_cast<Extended>(S) * C), omega));
+    const double omega = rt::StoreDouble(rt::Atan(rt::Sqrt(rt::Divide(S, C))));
+    const double R = rt::StoreDouble(rt::Divide(rt::Sqrt(static_cast<Extended>(S) * C), omega));
     const double D = rt::StoreDouble(2 * static_cast<Extended>(omega) * kEquatorialRadiusKm);
     const double H1 = rt::StoreDouble(rt::Divide(3 * static_cast<Extended>(R) - 1, 2 * static_cast<Extended>(C)));
     const double H2 = rt::StoreDouble(rt::Divide(3 * static_cast<Extended>(R) + 1, 2 * static_cast<Extended>(S)));
@@ -60,4 +59,5 @@ double DistanceKm(double homeL, double homeB, double posL, double posB)
                            D);
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

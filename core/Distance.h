@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "runtime/Extended.h"
+
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 struct SineCosine {
     double sine;
@@ -32,4 +35,5 @@ inline double CosDeg(double degrees)
 // arithmetic pass on (a divisor that becomes 0 for absurd arguments).
 double DistanceKm(double homeL, double homeB, double posL, double posB);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

@@ -6,6 +6,7 @@
 #include "runtime/Extended.h"
 
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 // Where distances are measured from until the user takes over a position.
 inline constexpr double kDefaultHomeL = 12.3363;
@@ -15,4 +16,5 @@ inline constexpr double kDefaultHomeB = 51.283;
 // that typing the home position itself gives no 0/0.
 inline constexpr rt::Extended kDistanceShift = 0.001L;
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

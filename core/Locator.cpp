@@ -10,6 +10,7 @@
 using rt::Extended;
 
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 void LocatorBuffer::Assign(std::string_view text)
 {
@@ -68,7 +69,7 @@ double CountedFromOrigin(std::int64_t wholeDegrees, std::int64_t origin, std::in
 // |trunc(g)| = 2 * |trunc(g / 2)| as 64-bit integers.
 bool WholeDegreesEven(double g)
 {
-    return Magnitude(rt::Trunc(g)) == 2 * Magnitude(rt::Trunc(g / 2.0L));
+    return Magnitude(rt::Trunc(g)) == 2 * Magnitude(rt::Trunc(static_cast<Extended>(g) / 2));
 }
 
 // Minutes east of the 2° square's west edge, 0 ... 119. A value of 60 counts
@@ -101,8 +102,8 @@ std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &resul
     const std::int32_t mB = RoundedMinutes(latitude, wholeB);
     const double g = CountedFromOrigin(wholeL, 180, mL);
     const double l = CountedFromOrigin(wholeB, 90, mB);
-    const std::int32_t fL = Low32(rt::Trunc(g / 20.0L));
-    const std::int32_t fB = Low32(rt::Trunc(l / 10.0L));
+    const std::int32_t fL = Low32(rt::Trunc(static_cast<Extended>(g) / 20));
+    const std::int32_t fB = Low32(rt::Trunc(static_cast<Extended>(l) / 10));
     const bool evenDegrees = WholeDegreesEven(g);
     const std::int32_t minutesEast = MinutesInSquareL(mL, evenDegrees);
     const std::int32_t minutesNorth = MinutesInSquareB(mB);
@@ -172,4 +173,5 @@ double LocatorToLatitude(std::string_view locator)
     return Decode(locator, kLatitude);
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

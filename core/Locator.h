@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "runtime/Extended.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 // sub-square (5' x 2.5'), longitude first in each pair.
 
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 // A length byte and room for six single-byte characters.
 struct LocatorBuffer {
@@ -41,4 +44,5 @@ std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &resul
 double LocatorToLongitude(std::string_view locator);
 double LocatorToLatitude(std::string_view locator);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

@@ -10,6 +10,7 @@
 using rt::Extended;
 
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 double WithMinutes(Extended minutes, double degrees, Reading reading)
 {
@@ -32,4 +33,5 @@ double WholeKmFromHome(double homeL, double homeB, double geoL, double geoB)
     return static_cast<double>(rt::Trunc(DistanceKm(homeL, homeB, geoL, geoB)));
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

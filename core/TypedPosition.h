@@ -6,6 +6,7 @@
 #include "runtime/Extended.h"
 
 namespace core {
+inline namespace LOCATOR_ARITHMETIC {
 
 // Whether a typed position is read for the distance from home, which adds
 // kDistanceShift to both coordinates, or as it stands.
@@ -30,4 +31,5 @@ double WholeMinutesOf(double degrees);
 // The typed position must have been read ShiftedForDistance.
 double WholeKmFromHome(double homeL, double homeB, double geoL, double geoB);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace core

@@ -6,6 +6,7 @@
 #include "runtime/Errors.h"
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 void RaiseInvalidOperation()
 {
@@ -22,4 +23,5 @@ void RaiseFloatOverflow()
     throw FloatOverflow();
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -5,10 +5,10 @@
 
 #include "runtime/Extended.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 // The arithmetic of the run time with its checks: a step that has no
 // representable result raises instead of producing inf, NaN or an
@@ -21,7 +21,8 @@ namespace rt {
 
 inline bool FitsInt64(Extended value)
 {
-    return value >= -0x1p63L && value < 0x1p63L;
+    constexpr Extended kTwoTo63 = 0x1p63L;
+    return value >= -kTwoTo63 && value < kTwoTo63;
 }
 
 // Rounds to double; FloatOverflow when the value does not fit, so that the
@@ -31,9 +32,9 @@ inline double StoreDouble(Extended value)
     // Halfway between DBL_MAX and 2^1024: from here on, rounding to nearest
     // gives infinity (the tie goes to the even neighbour, 2^1024).
     constexpr Extended kOverflowBound = 0x1.fffffffffffff8p1023L;
-    if (std::isnan(value))
+    if (IsNaN(value))
         RaiseInvalidOperation();
-    if (std::fabs(value) >= kOverflowBound)
+    if (Abs(value) >= kOverflowBound)
         RaiseFloatOverflow();
     return static_cast<double>(value);
 }
@@ -57,7 +58,7 @@ inline std::int64_t Floor(Extended value)
 // Nearest integer, an exact half to the even neighbour; same range as Trunc.
 inline std::int64_t Round(Extended value)
 {
-    const Extended nearest = std::nearbyint(value);
+    const Extended nearest = Nearest(value);
     if (!FitsInt64(nearest))
         RaiseInvalidOperation();
     return static_cast<std::int64_t>(nearest);
@@ -67,7 +68,7 @@ inline std::int64_t Round(Extended value)
 inline Extended Divide(Extended dividend, Extended divisor)
 {
     if (divisor == 0) {
-        if (dividend == 0 || std::isnan(dividend))
+        if (dividend == 0 || IsNaN(dividend))
             RaiseInvalidOperation();
         RaiseDivisionByZero();
     }
@@ -77,7 +78,8 @@ inline Extended Divide(Extended dividend, Extended divisor)
 // Whole part toward zero, keeping the sign (so Int(-0.5) is -0).
 inline Extended Int(Extended value)
 {
-    return std::trunc(value);
+    return TowardZero(value);
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -4,6 +4,7 @@
 #include "runtime/DecimalSeparator.h"
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 namespace {
 char currentSeparator = '.';
@@ -19,4 +20,5 @@ void SetDecimalSeparator(char separator)
     currentSeparator = (separator == ',' || separator == '.') ? separator : '.';
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "runtime/Extended.h"
+
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 // The decimal separator of the user's regional settings. The program sets it
 // in one place from the system locale; tests set it directly. Anything but
@@ -11,4 +14,5 @@ namespace rt {
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

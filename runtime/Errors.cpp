@@ -4,6 +4,7 @@
 #include "runtime/Errors.h"
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 ConversionError::ConversionError(const std::string &text) : Error("'" + text + "' ist kein gültiger Gleitkommawert") {}
 
@@ -22,4 +23,5 @@ StreamReadError::StreamReadError() : Error("Stream-Lesefehler") {}
 
 InvalidBitmap::InvalidBitmap() : Error("Bitmap ist ungültig") {}
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

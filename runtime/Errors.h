@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "runtime/Extended.h"
+
 #include <exception>
 #include <string>
 #include <utility>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 // Every failure the user can meet carries its German message (UTF-8); the
 // one guard around a user's event shows it, nothing else catches.
@@ -60,4 +63,5 @@ public:
     InvalidBitmap();
 };
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

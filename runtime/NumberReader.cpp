@@ -6,15 +6,13 @@
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Errors.h"
 
-#include <cmath>
 #include <cstddef>
-#include <locale.h> // newlocale, POSIX
 #include <optional>
-#include <stdlib.h> // strtold_l, a GNU extension
 #include <string>
 #include <string_view>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 namespace {
 
@@ -61,7 +59,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Rewrites the text into the C locale's form for strtold_l, or nothing when
+// Rewrites the text into the C locale's form, or nothing when
 // it breaks the grammar.
 std::optional<std::string> Normalise(std::string_view text, char separator)
 {
@@ -91,12 +89,6 @@ std::optional<std::string> Normalise(std::string_view text, char separator)
     return out;
 }
 
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
 } // namespace
 
 Extended StrToFloat(std::string_view text, char separator)
@@ -104,8 +96,8 @@ Extended StrToFloat(std::string_view text, char separator)
     const std::optional<std::string> normalised = Normalise(text, separator);
     if (!normalised)
         throw ConversionError(std::string(text));
-    const Extended value = strtold_l(normalised->c_str(), nullptr, CLocale());
-    if (std::isinf(value))
+    const Extended value = ReadDecimal(normalised->c_str());
+    if (IsInf(value))
         throw ConversionError(std::string(text));
     return value;
 }
@@ -115,4 +107,5 @@ Extended StrToFloat(std::string_view text)
     return StrToFloat(text, DecimalSeparator());
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 // Reads the whole text as a number, the 80-bit value nearest to its decimal:
 //   blanks      leading and trailing spaces (the space character only)
@@ -22,4 +23,5 @@ Extended StrToFloat(std::string_view text, char separator);
 // As above, with the separator of the user's regional settings.
 Extended StrToFloat(std::string_view text);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 namespace {
 
@@ -24,8 +24,7 @@ struct Digits {
 Digits Significant(Extended magnitude)
 {
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kPrecision - 1);
+    const auto result = ToChars(buffer, buffer + sizeof buffer, magnitude, kPrecision - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     std::string digits(1, text.front());
@@ -60,13 +59,13 @@ std::string Scientific(const Digits &d, char separator)
 
 std::string FloatToStr(Extended value, char separator)
 {
-    if (std::isnan(value))
+    if (IsNaN(value))
         return "NAN";
-    if (std::isinf(value))
+    if (IsInf(value))
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
-    const Digits digits = Significant(std::fabs(value));
+    const Digits digits = Significant(Abs(value));
     const bool fixed = digits.exponent >= -4 && digits.exponent < kPrecision;
     const std::string text = fixed ? Fixed(digits, separator) : Scientific(digits, separator);
     return value < 0 ? "-" + text : text;
@@ -82,4 +81,5 @@ std::string IntToStr(std::int64_t value)
     return std::to_string(value);
 }
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace rt {
+inline namespace LOCATOR_ARITHMETIC {
 
 // General format with 15 significant digits: fixed notation for magnitudes
 // from 1E-4 up to below 1E15, else "1,5E-5" / "1E15"; no grouping, trailing
@@ -19,4 +20,5 @@ std::string FloatToStr(Extended value);
 // Plain decimal digits with a leading '-' when negative.
 std::string IntToStr(std::int64_t value);
 
+} // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -16,7 +16,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
-  libgeographiclib-dev gettext
+  libgeographiclib-dev gettext libmpfr-dev
 )
 
 cli_packages=(

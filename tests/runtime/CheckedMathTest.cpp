@@ -82,7 +82,7 @@ TEST(Divide, ZeroDivisors)
 TEST(Int, KeepsSign)
 {
     EXPECT_EQ(rt::Int(-12.9L), -12.0L);
-    EXPECT_TRUE(std::signbit(rt::Int(-0.5L)));
+    EXPECT_TRUE(rt::SignBit(rt::Int(-0.5L)));
 }
 
 } // namespace

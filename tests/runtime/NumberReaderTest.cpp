@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Grammar, RefusedNumber, testing::ValuesIn(kRefused),
 
 TEST(NumberReader, NegativeZeroKeepsItsSign)
 {
-    EXPECT_TRUE(std::signbit(rt::StrToFloat("-0", ',')));
-    EXPECT_TRUE(std::signbit(rt::StrToFloat("-,", ',')));
+    EXPECT_TRUE(rt::SignBit(rt::StrToFloat("-0", ',')));
+    EXPECT_TRUE(rt::SignBit(rt::StrToFloat("-,", ',')));
 }
 
 TEST(NumberReader, DenormalBelowTheRangeIsKept)

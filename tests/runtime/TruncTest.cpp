@@ -126,16 +126,17 @@ TEST_P(TruncRefused, IsInvalidOperation)
 INSTANTIATE_TEST_SUITE_P(OutsideInt64, TruncRefused, testing::ValuesIn(kRefused),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The reference is the library's truncation to a whole 80-bit value, which
-// the compiler's own conversion then turns into an integer exactly.
+// The reference is the library's truncation of the long double, which holds
+// these 64-bit values exactly, to a whole value that the compiler's own
+// conversion then turns into an integer exactly.
 TEST(Trunc, RandomValuesMatchTheLibrary)
 {
     std::mt19937_64 random(20261221);
     std::uniform_int_distribution<int> exponents(-70, 62);
     for (int i = 0; i < 200000; ++i) {
         const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
-        const Extended magnitude = std::ldexp(static_cast<Extended>(significand), exponents(random) - 63);
-        const Extended value = (random() & 1) != 0 ? -magnitude : magnitude;
+        const long double magnitude = std::ldexp(static_cast<long double>(significand), exponents(random) - 63);
+        const long double value = (random() & 1) != 0 ? -magnitude : magnitude;
         const auto expected = static_cast<std::int64_t>(std::trunc(value));
         ASSERT_EQ(rt::Trunc(value), expected) << std::hexfloat << value;
     }
