@@ -20,7 +20,7 @@ run_packages=(
 )
 
 cli_packages=(
-  cmake make g++ pkg-config libgeographiclib-dev gettext
+  cmake make g++ pkg-config libgeographiclib-dev gettext libmpfr-dev
   libgtest-dev libgmock-dev python3 geographiclib-tools libhamlib-utils parallel
 )
 
