@@ -19,9 +19,10 @@ run_packages=(
   libgeographiclib-dev gettext libmpfr-dev
 )
 
+# The tests' German locale, with its decimal comma, comes with locales-all.
 cli_packages=(
   cmake make g++ pkg-config libgeographiclib-dev gettext libmpfr-dev
-  libgtest-dev libgmock-dev python3 geographiclib-tools libhamlib-utils parallel
+  libgtest-dev libgmock-dev python3 geographiclib-tools libhamlib-utils parallel locales-all
 )
 
 deb_packages=(
@@ -36,7 +37,7 @@ test_packages=(
   at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
   fakeroot lintian
-  python3 geographiclib-tools libhamlib-utils parallel time
+  python3 geographiclib-tools libhamlib-utils parallel time locales-all
 )
 
 emulation_packages=(
