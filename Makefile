@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run    set up, build and start the program beside the map pictures
 # make test   set up, build and run every test, also under the sanitizers, and lint;
-#             then the tests of runtime, core and cli for each EMULATED architecture
+#             then all of that again in a new chroot of the other Debian release,
+#             and the tests of runtime, core and cli for each EMULATED architecture
 # HOST_ARCH   the Debian architecture that make deb and make test build for:
 #             this machine's, or another one's in a chroot of this machine's
 #             release through qemu-user, natively there as that architecture's
@@ -51,11 +52,12 @@ test: build fuzz-build deb
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
 	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
+	tests/chroot/release_test.sh "$(RELEASE_CHROOT)" $(JOBS)
 	tools/emulated_tests.sh $(JOBS) $(filter-out $(BUILD_ARCH),$(EMULATED))
 else
 test: SETUP = emulation
 test: setup
-	tools/make_in_chroot.sh $(HOST_ARCH) build-chroot-$(HOST_ARCH) test JOBS=$(JOBS) EMULATED=
+	tools/make_in_chroot.sh $(HOST_ARCH) build-chroot-$(HOST_ARCH) test JOBS=$(JOBS) EMULATED= RELEASE_CHROOT=
 endif
 
 # make test-cli  set up, build and run the tests of runtime, core and cli
@@ -70,7 +72,11 @@ test-cli: setup
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB) $(CLI_BUILD)
-	rm -rf --one-file-system build-chroot-*
+	rm -rf --one-file-system build-bookworm build-trixie build-chroot-*
+
+# The release whose chroot make test also runs the suite in, in build-RELEASE/:
+# "other" is trixie on bookworm and bookworm on trixie; empty leaves it out.
+RELEASE_CHROOT ?= other
 
 # make fuzz     fuzz the libFuzzer targets one after another, FUZZ_SECONDS each
 #               on FUZZ_JOBS workers; FUZZ_TARGETS names some (bitmap_file ...);

@@ -12,10 +12,10 @@ cd "$(dirname "$0")/.."
 out=$1
 jobs=$2
 rm -rf "$out"
-mkdir -p "$out/source"
+mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-tools/copy_tree.sh "$out/source" "$out"
+tools/copy_source.sh "$out/source" "$out"
 
 cd "$out/source"
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck >"$out/build.log" 2>&1 ||

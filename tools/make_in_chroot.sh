@@ -22,14 +22,15 @@ root=$folder/root
 
 tools/emulation.sh "$arch"
 if [ ! -d "$root" ]; then
-  release=$mirror/dists/$suite/Release
-  python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=30).close()' "$release" 2>/dev/null ||
-    { echo "make_in_chroot: no answer from the Debian archive at $release" >&2; exit 77; }
+  release=$mirror/dists/$suite/InRelease
+  probe=$(mktemp)
+  /usr/lib/apt/apt-helper -o Acquire::http::Timeout=20 download-file "$release" "$probe" >/dev/null 2>&1 ||
+    { rm -f "$probe"; echo "make_in_chroot: no answer from the Debian archive at $release" >&2; exit 77; }
+  rm -f "$probe"
   mkdir -p "$folder"
   tools/chroot.sh create "$suite" "$arch" "$root" make
 fi
 
 rm -rf --one-file-system "$root/src"
-mkdir "$root/src"
-tools/copy_tree.sh "$root/src" "$folder"
+tools/copy_source.sh "$root/src" "$folder"
 tools/chroot.sh run "$root" sh -c 'cd /src && exec make "$@"' make "$@"

@@ -37,11 +37,12 @@ test_packages=(
   at-spi2-core dbus-daemon python3-pyatspi orca
   desktop-file-utils appstream man-db
   fakeroot lintian
-  python3 geographiclib-tools libhamlib-utils parallel time locales-all
+  python3 geographiclib-tools libhamlib-utils parallel time
+  locales-all mmdebstrap
 )
 
 emulation_packages=(
-  mmdebstrap qemu-user-static arch-test python3
+  mmdebstrap qemu-user-static arch-test
 )
 
 maps_packages=(

@@ -9,7 +9,8 @@
 # checkers, and each page names every button and the default home; and the
 # command started from / shows its window, whose class is the entry's
 # StartupWMClass, on which both map buttons load the installed maps without
-# an error box, while a world.bmp in the working folder wins.
+# an error box, while a world.bmp in the working folder wins, and a broken
+# one brings up an error box titled "locator", by the command's own name.
 # The same for the package of locator-cli: lintian, its manual pages and
 # German messages, no Qt among its dependencies, and one request of each
 # kind answered from /.
@@ -154,6 +155,40 @@ press() {
   [ "$shown" -eq 1 ] || fail "$shown windows titled Locator after pressing at $1,$2: an error box came up"
 }
 
+# The visible window titled exactly TITLE (xdotool's search ignores case).
+window_titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$"); do
+    [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# The application title follows the name the program was started by:
+# /usr/bin/locator, a link to /usr/libexec/locator/Locator, gives "locator".
+expect_error_box_titled() {
+  local box=
+  xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
+  for _ in $(seq $((timeout_seconds * 10))); do
+    box=$(window_titled "$3") && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no error box titled '$3' came up; visible windows: $(visible_titles)"
+  xdotool windowfocus --sync "$box" key Return
+  for _ in $(seq $((timeout_seconds * 10))); do
+    window_titled "$3" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the error box did not close on Return"
+}
+
+visible_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name .); do
+    printf "'%s' " "$(xdotool getwindowname "$id")"
+  done
+}
+
 # The map area on the screen shows the picture, apart from the markers.
 expect_map() {
   local differing
@@ -203,5 +238,11 @@ convert -size 360x180 xc:'#ff00ff' "BMP3:$scratch/own/world.bmp"
 start_in "$scratch/own"
 press "${world_button[@]}"
 expect_map "$scratch/own/world.bmp"
+close_program
+
+mkdir "$scratch/broken"
+printf 'no picture' >"$scratch/broken/world.bmp"
+start_in "$scratch/broken"
+expect_error_box_titled "${world_button[@]}" locator
 close_program
 echo "deb_test: all checks passed"
