@@ -33,4 +33,8 @@ fi
 
 rm -rf --one-file-system "$root/src"
 tools/copy_source.sh "$root/src" "$folder"
-tools/chroot.sh run "$root" sh -c 'cd /src && exec make "$@"' make "$@"
+# LeakSanitizer stops the threads it scans through ptrace, which qemu-user
+# does not emulate: under qemu the leak check is left to native runs.
+environment=()
+[ "$arch" = "$(dpkg --print-architecture)" ] || environment=(ASAN_OPTIONS=detect_leaks=0)
+tools/chroot.sh run "$root" env "${environment[@]}" sh -c 'cd /src && exec make "$@"' make "$@"
