@@ -131,6 +131,15 @@ bench: setup
 	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
 	bench/run $(BENCH)
 
+# make agreement  the x87 and the software type compared on AGREEMENT_CASES
+#                 generated cases per entry point, on every core
+AGREEMENT_CASES ?= 100000000
+
+.PHONY: agreement
+
+agreement: build
+	$(BUILD)/tests/twin/twin_agreement $(AGREEMENT_CASES)
+
 # make maps  render the map pictures again from the GSHHG data (installs gmt,
 #            gmt-gshhg-low); the same data always gives the same bytes
 .PHONY: maps

@@ -25,3 +25,10 @@ def report_growth(what, case, floor, tolerance, unit):
     verdict = "ok" if growth <= tolerance else "MISSED"
     print(f"  {what:<40} {case:10.0f} {unit:<3} floor {floor:10.0f} {unit:<3}"
           f" {growth:+6.0f} {unit}   goal <= {tolerance:+.0f} {unit}   {verdict}")
+
+
+def report_below(what, case, limit, unit):
+    """One line: the value against the limit it must stay below."""
+    verdict = "ok" if case < limit else "MISSED"
+    print(f"  {what:<40} {case:10.1f} {unit:<3} limit {limit:10.1f} {unit:<3}"
+          f"                goal < limit   {verdict}")

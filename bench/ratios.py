@@ -25,6 +25,15 @@ CASES = [
      "us"),
 ]
 ALONE = [("rt::StrToFloat", "BM_StrToFloat", "ns")]
+# The software extended type beside the x87's from the same run, and the
+# limit one press of the window must stay below on the software type.
+SOFT = [
+    ("GeoToLocator", "BM_SoftGeoToLocator", "BM_NativeGeoToLocator", "ns"),
+    ("LocatorToLongitude + LocatorToLatitude", "BM_SoftLocatorToCorner", "BM_NativeLocatorToCorner", "ns"),
+    ("DistanceKm", "BM_SoftDistanceKm", "BM_NativeDistanceKm", "ns"),
+    ("window press: conversion and distance", "BM_SoftWindowPress", "BM_NativeWindowPress", "us"),
+]
+PRESS = ("window press on the software type", "BM_SoftWindowPress", 1000, "us")
 NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
@@ -55,6 +64,16 @@ def main():
         for run in runs:
             if case in run:
                 print(f"  {what:<40} {run[case] / NANOSECONDS[unit]:10.1f} {unit}   (no goal)")
+    for run in runs:
+        if not all(soft in run and native in run for _, soft, native, _ in SOFT):
+            continue
+        print("the software extended type beside the x87's, medians from the same run:")
+        for what, soft, native, unit in SOFT:
+            scale = NANOSECONDS[unit]
+            print(f"  {what:<40} {run[soft] / scale:10.1f} {unit:<3} x87   {run[native] / scale:10.1f} {unit:<3}"
+                  f" {run[soft] / run[native]:6.1f} x")
+        what, case, limit, unit = PRESS
+        goals.report_below(what, run[case] / NANOSECONDS[unit], limit, unit)
 
 
 if __name__ == "__main__":

@@ -58,6 +58,31 @@ DISTANCES = {
     "huge": (1e308, -1e308, 1e308, 1e308),
 }
 
+# The first byte picks the entry point of both arithmetics; the x87's ten
+# bytes of an extended value are its significand, then sign and exponent.
+def extended(sign_and_exponent, significand):
+    return struct.pack("<QH", significand, sign_and_exponent)
+
+
+TWIN_INPUTS = {
+    "encode_half_minute": b"\x00" + struct.pack("<2d", 0.0, -0.125),
+    "encode_near_2_63": b"\x00" + struct.pack("<2d", NEAR_2_63, 0.0),
+    "encode_sixty_minutes": b"\x00" + struct.pack("<2d", 12.999999, -51.9999999),
+    "decode": b"\x01JO61EH", "decode_high_code": b"\x01\xffo6",
+    "read_halfway": b"\x02" + b"\x00" + b"1.00000000000000000002710505431213761085018632002174854278564453125",
+    "read_comma": b"\x02\x01-12,5e3", "read_subnormal": b"\x02\x001e-4940",
+    "read_long_exponent": b"\x02\x01,0957e-866597969217796004768",
+    "write_tie": b"\x03" + extended(0x4033, 0x8E1BC9BF04000028) + b"\x01",
+    "write_subnormal": b"\x03" + extended(0x8000, 0x0000000000012345) + b"\x00",
+    "write_largest": b"\x03" + extended(0x7FFE, 0xFFFFFFFFFFFFFFFF) + b"\x00",
+    "steps": b"\x04" + extended(0x4004, 0xF000000000000000) + extended(0x3FFE, 0x8000000000000000)
+             + struct.pack("<d", -12.5) + b"\x01",
+    "steps_overflow": b"\x04" + extended(0x7FFE, 0x8000000000000000) + extended(0, 0)
+                      + struct.pack("<d", 1e308) + b"\x00",
+    "distance_near_antipode": b"\x05" + struct.pack("<4d", *DISTANCES["near_antipode"]),
+    "distance_identical": b"\x05" + struct.pack("<4d", 10.0, 50.0, 10.0, 50.0),
+}
+
 ADIF_LOGS = {
     "header_and_records": b"Log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n<CALL:4>W1AW <GRIDSQUARE:4>FN31 <MY_GRIDSQUARE:6>JO61eh"
                           b" <EOR>\r\n<call:3>K1A<gridsquare:8:s>JO62QM45<gridsquare_ext:2>ab<eor>\r\n",
@@ -166,6 +191,8 @@ def main():
         write(corpus / "position_reader", name, data)
     for name, values in DISTANCES.items():
         write(corpus / "distance", name, struct.pack("<4d", *values))
+    for name, data in TWIN_INPUTS.items():
+        write(corpus / "twin", name, data)
     for name, data in ADIF_LOGS.items():
         write(corpus / "adif", name + ".adi", data)
     for name, data in {**BITMAPS, **cut_headers()}.items():

@@ -14,9 +14,14 @@
 #else
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <locale.h> // newlocale, POSIX
+#include <stdlib.h> // strtold_l, a GNU extension
 #define LOCATOR_ARITHMETIC x87_extended
 #endif
+
+#include <cstdint>
 
 // What is built on the extended type lives in a namespace named after the
 // arithmetic, so that the tests can link both and compare them.
@@ -86,7 +91,11 @@ inline void SinCos(Extended angle, Extended &sine, Extended &cosine)
 
 // The nearest value to a decimal in the C locale's form ("-12.5e3"), to a
 // subnormal or zero below the range, to an infinity beyond it.
-Extended ReadDecimal(const char *text);
+inline Extended ReadDecimal(const char *text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtold_l(text, nullptr, c);
+}
 
 inline std::to_chars_result ToChars(char *first, char *last, Extended value, int precision)
 {
@@ -96,6 +105,47 @@ inline std::to_chars_result ToChars(char *first, char *last, Extended value, int
 #endif
 
 static_assert(std::numeric_limits<double>::is_iec559);
+
+// A value in the x87's own layout: sign and biased exponent, and the
+// significand with its explicit integer bit.
+struct X87Layout {
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+};
+
+#if LOCATOR_SOFT_EXTENDED
+
+inline Extended FromX87(X87Layout layout)
+{
+    return SoftExtended::FromX87(layout.signAndExponent, layout.significand);
+}
+
+inline X87Layout ToX87(Extended value)
+{
+    return {value.X87SignAndExponent(), value.X87Significand()};
+}
+
+#else
+
+inline Extended FromX87(X87Layout layout)
+{
+    Extended value = 0;
+    std::memcpy(&value, &layout.significand, sizeof layout.significand);
+    std::memcpy(reinterpret_cast<unsigned char *>(&value) + sizeof layout.significand, &layout.signAndExponent,
+                sizeof layout.signAndExponent);
+    return value;
+}
+
+inline X87Layout ToX87(Extended value)
+{
+    X87Layout layout{};
+    std::memcpy(&layout.significand, &value, sizeof layout.significand);
+    std::memcpy(&layout.signAndExponent, reinterpret_cast<const unsigned char *>(&value) + sizeof layout.significand,
+                sizeof layout.signAndExponent);
+    return layout;
+}
+
+#endif
 
 } // namespace LOCATOR_ARITHMETIC
 } // namespace rt

@@ -3,11 +3,14 @@
 
 #include "runtime/SoftExtended.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mpfr.h>
+#include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -198,10 +201,31 @@ void SinCos(SoftExtended angle, SoftExtended &sine, SoftExtended &cosine)
     cosine = c.Rounded(Ternary(code >> 2));
 }
 
+namespace {
+
+// MPFR's reading of a decimal exponent wraps around near the range of a
+// long, far beyond where every value is zero or infinite anyway: a longer
+// exponent is cut to 15 nines, which gives the same value.
+std::string WithBoundedExponent(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 15;
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos)
+        return std::string(text);
+    std::size_t digits = text.find_first_not_of("+-", e + 1);
+    digits = std::min(text.find_first_not_of('0', digits), text.size());
+    if (text.size() - digits <= kMostDigits)
+        return std::string(text);
+    return std::string(text.substr(0, digits)) + std::string(kMostDigits, '9');
+}
+
+} // namespace
+
 SoftExtended ReadDecimal(const char *text)
 {
+    const std::string bounded = WithBoundedExponent(text);
     MpfrView result(SoftExtended{});
-    return result.Rounded(mpfr_strtofr(result.get(), text, nullptr, 10, MPFR_RNDN));
+    return result.Rounded(mpfr_strtofr(result.get(), bounded.c_str(), nullptr, 10, MPFR_RNDN));
 }
 
 std::to_chars_result ToChars(char *first, char *last, SoftExtended value, int precision)

@@ -80,7 +80,7 @@ public:
         return negated;
     }
 
-    friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return a <=> b == 0; }
+    friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return std::is_eq(a <=> b); }
     friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b)
     {
         if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN)
@@ -89,8 +89,7 @@ public:
             return std::partial_ordering::equivalent;
         if (a.Negative() != b.Negative())
             return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
-        const std::strong_ordering magnitude = CompareMagnitudes(a, b);
-        return a.Negative() ? 0 <=> magnitude : magnitude <=> 0;
+        return a.Negative() ? CompareMagnitudes(b, a) : CompareMagnitudes(a, b);
     }
 
     constexpr bool IsNaN() const { return kind_ == Kind::NaN; }
@@ -138,7 +137,8 @@ private:
     static constexpr int kMinExponent = -16444;
 };
 
-constexpr SoftExtended::SoftExtended(long double value) : negative_(std::signbit(value))
+// The sign by copysign: signbit is no constant expression for every compiler.
+constexpr SoftExtended::SoftExtended(long double value) : negative_(std::copysign(1.0L, value) < 0)
 {
     if (std::isnan(value)) {
         kind_ = Kind::NaN;

@@ -5,7 +5,8 @@
 
     tools/check_layers.py
 
-runtime <- core <- ui, runtime <- toolkit <- ui, core <- cli, app on top; the tests of a
+runtime <- core <- ui, runtime <- toolkit <- ui, core <- cli, core <- twin (both
+arithmetics side by side, for the comparisons), app on top; the tests of a
 layer may use that layer and those below it, their own folder and the shared
 headers directly in tests/, which use only each other; benchmarks and fuzz
 targets sit on top like app.
@@ -22,6 +23,7 @@ BELOW = {
     "ui": {"core", "toolkit", "runtime"},
     "cli": {"core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
+    "twin": {"core", "runtime"},
 }
 LAYERS = set(BELOW)
 ON_TOP = {"app", "bench", "fuzz", "tests/e2e"}

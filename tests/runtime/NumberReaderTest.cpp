@@ -47,6 +47,8 @@ const Accepted kAccepted[] = {
     {"separator_then_exponent", ",e5", ',', 0.0L},
     {"beyond_double_still_a_number", "1e400", ',', 1e400L},
     {"underflow_passes_silently", "1e-5000", ',', 0.0L},
+    // An exponent beyond a long once wrapped round to an infinity.
+    {"exponent_beyond_long_underflows", ",0957e-866597969217796004768", ',', 0.0L},
     {"nearest_extended_not_double", "0,1", ',', 0.1L},
     {"twenty_digits", "12345678901234567891", ',', 12345678901234567891.0L},
 };
@@ -87,6 +89,7 @@ const Refused kRefused[] = {
     {"exponent_alone", "e5", ','},
     {"sign_then_exponent", "-e5", ','},
     {"beyond_extended_range", "1e5000", ','},
+    {"exponent_beyond_long", "0,5e866597969217796004768", ','},
     {"hex", "0x10", ','},
     {"infinity_word", "inf", ','},
     {"nan_word", "nan", ','},
