@@ -34,7 +34,9 @@ fi
 rm -rf --one-file-system "$root/src"
 tools/copy_source.sh "$root/src" "$folder"
 # LeakSanitizer stops the threads it scans through ptrace, which qemu-user
-# does not emulate: under qemu the leak check is left to native runs.
+# does not emulate, and clang-tidy would take ten times as long on the same
+# tree: under qemu both are left to native runs.
 environment=()
-[ "$arch" = "$(dpkg --print-architecture)" ] || environment=(ASAN_OPTIONS=detect_leaks=0)
+[ "$arch" = "$(dpkg --print-architecture)" ] ||
+  environment=(ASAN_OPTIONS=detect_leaks=0 LINTED_NATIVELY="$(dpkg --print-architecture)")
 tools/chroot.sh run "$root" env "${environment[@]}" sh -c 'cd /src && exec make "$@"' make "$@"
