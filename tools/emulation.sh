@@ -25,7 +25,6 @@ case $arch in
   arm64) qemu=aarch64 ;;
   armel | armhf) qemu=arm ;;
   ppc64el) qemu=ppc64le ;;
-  i386) qemu=i386 ;;
   *) qemu=$arch ;;
 esac
 rule=/usr/lib/binfmt.d/qemu-$qemu.conf
