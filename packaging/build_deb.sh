@@ -12,24 +12,10 @@ cd "$(dirname "$0")/.."
 out=$1
 jobs=$2
 rm -rf "$out"
-mkdir -p "$out/source"
+mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-# In a git work tree: the files git knows, as they stand in the working tree,
-# and new ones it does not ignore. In an unpacked source without git: every
-# file but the build folders (those holding a CMakeCache.txt) and the output
-# folder.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z --cached --others --exclude-standard |
-    xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-    tar --null -T - -cf - | tar -xf - -C "$out/source"
-else
-  skip=(--exclude="./$(realpath --relative-to=. "$out")")
-  for cache in */CMakeCache.txt; do
-    [ -e "$cache" ] && skip+=(--exclude="./${cache%/CMakeCache.txt}")
-  done
-  tar "${skip[@]}" -cf - . | tar -xf - -C "$out/source"
-fi
+tools/copy_source.sh "$out/source" "$out"
 
 cd "$out/source"
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck >"$out/build.log" 2>&1 ||

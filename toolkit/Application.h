@@ -12,6 +12,8 @@ namespace tk {
 // system announces a change of its settings, and speaks Qt's own texts (the
 // edit fields' context menu, the command line's usage) in the user's language.
 class Application : public QApplication {
+    Q_OBJECT
+
 public:
     Application(int &argc, char **argv);
 

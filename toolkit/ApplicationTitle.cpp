@@ -14,9 +14,11 @@ QString ApplicationTitleFrom(const QString &programPath)
     return name.left(1) + name.mid(1).toLower();
 }
 
+// The name the program was started by: applicationFilePath() follows links
+// (as Qt 6.8 does for /usr/bin/locator) and would name the file behind one.
 QString ApplicationTitle()
 {
-    return ApplicationTitleFrom(QCoreApplication::applicationFilePath());
+    return ApplicationTitleFrom(QCoreApplication::arguments().value(0));
 }
 
 } // namespace tk

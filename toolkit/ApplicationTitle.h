@@ -10,6 +10,8 @@ namespace tk {
 // The program file's name without its folder and from its first "." on, its
 // first character as it stands and the rest in lower case: "Locator".
 QString ApplicationTitleFrom(const QString &programPath);
+// The title of the program file as started, a link by the link's own name:
+// "locator" for /usr/bin/locator, which leads to .../Locator.
 QString ApplicationTitle();
 
 } // namespace tk

@@ -13,6 +13,8 @@ namespace tk {
 // OnClick inside the guard that shows the error box; Click() from code runs
 // it at once and lets its error through to the caller.
 class Button : public QPushButton {
+    Q_OBJECT
+
 public:
     explicit Button(QWidget *parent = nullptr);
 

@@ -15,6 +15,8 @@ namespace tk {
 // by setting it to 0. Editing keys without a character, clipboard shortcuts,
 // pastes and the program's own writes pass unfiltered.
 class Edit : public QLineEdit {
+    Q_OBJECT
+
 public:
     using KeyPressHandler = std::function<void(Edit *sender, char &key)>;
 

@@ -11,6 +11,8 @@ namespace tk {
 // corner; where the client area is smaller than the controls' extent, scroll
 // bars scroll the whole content; beyond it lies empty background.
 class Form : public QScrollArea {
+    Q_OBJECT
+
 public:
     // outerSize includes the frame a window manager draws.
     Form(QSize extent, QSize outerSize);

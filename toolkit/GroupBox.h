@@ -11,6 +11,8 @@ namespace tk {
 // the caption standing over the line: the window's controls are placed for
 // that frame. Everything else about it is the system's group box.
 class GroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
     // captionIndent: from the frame's left edge to the caption, in pixels;
     // Form::ScaleControls scales it with the geometry.

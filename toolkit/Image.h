@@ -17,6 +17,8 @@ namespace tk {
 // A left press keeps the pointer until its release, so the release reaches
 // the image wherever it happens.
 class Image : public QWidget {
+    Q_OBJECT
+
 public:
     using MouseUpHandler =
         std::function<void(Image *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;

@@ -9,6 +9,8 @@ namespace tk {
 
 // One line of text on its parent's background, sized to its text.
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     explicit Label(QWidget *parent = nullptr);
 

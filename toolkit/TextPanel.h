@@ -11,6 +11,8 @@ namespace tk {
 // then a band of background as wide as the border width; the text centred
 // on one line. Read-only, never focused.
 class TextPanel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TextPanel(int borderWidth, QWidget *parent = nullptr);
 

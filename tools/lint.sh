@@ -5,7 +5,10 @@
 # (tools/check_layers.py), clang-format must leave every file as it stands,
 # and clang-tidy (checks in .clang-tidy) must find nothing in the project's
 # .cpp files that the given builds compile; generated files (moc, rcc) in
-# the build trees are skipped.
+# the build trees are skipped. The tree is kept clean for the clang-format
+# and clang-tidy of Debian 12 (14): those of Debian 13 (19) break some lines
+# otherwise and bring checks of their own, so under any other version both
+# are skipped, said so, and make test's run in a Debian 12 chroot runs them.
 #   usage: tools/lint.sh BUILD_FOLDER...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +20,22 @@ for folder in runtime core twin toolkit ui cli app tests bench fuzz; do
 done
 ours="^$root/($(IFS='|'; echo "${folders[*]}"))/"
 
+kept_for=14
+
 status=0
 tools/check_layers.py || status=1
+version=$(clang-format --version | sed -n 's/.*clang-format version \([0-9][0-9]*\)\..*/\1/p')
+if [ "$version" != "$kept_for" ]; then
+  echo "SKIPPED: 1 step, clang-format and clang-tidy: the tree is kept clean for version $kept_for, this is '$version'"
+  exit "$status"
+fi
+# Under qemu-user clang-tidy takes ten times as long, on the tree that the
+# run on the build machine lints: LINTED_NATIVELY names that machine's
+# architecture.
+if [ -n "${LINTED_NATIVELY:-}" ]; then
+  echo "SKIPPED: 1 step, clang-format and clang-tidy: the same tree is linted natively on $LINTED_NATIVELY"
+  exit "$status"
+fi
 find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
   xargs -0 clang-format --dry-run --Werror || status=1
 

@@ -29,6 +29,8 @@ class TextPanel;
 //   MapView.cpp     BtnWorldClick, BtnEuropaClick, RedrawMap, imgWorldMouseUp
 // The state the commands share is in SharedState.h, the texts they write in Texts.h.
 class TfrmLoc : public tk::Form {
+    Q_OBJECT
+
 public:
     // zeroHeight: the measured height of "0" in the window font; 13 keeps
     // the designed sizes, others scale every control.

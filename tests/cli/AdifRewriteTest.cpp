@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -86,9 +87,11 @@ TEST(AdifRewrite, OverwriteKeepsNameAndType)
 // The messages of a run in German, from the catalogue compiled from po/de.po.
 TEST(AdifRewrite, GermanMessages)
 {
-    setenv("LANGUAGE", "de", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
     cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
+        << "tools/setup.sh test installs the German locale";
     std::stringbuf input("<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>X<EOR>");
     std::stringbuf output;
     std::ostringstream errors;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 
 #ifndef LOCATOR_CLI_BUILD_LOCALEDIR
@@ -13,14 +14,17 @@
 
 namespace {
 
-// The German catalogue as compiled from po/de.po, chosen by LANGUAGE alone,
-// as on a machine whose only locale is C.UTF-8. Each message keeps the text
-// and number it was given.
+// The German catalogue as compiled from po/de.po, under a German locale.
+// LANGUAGE alone does not choose it: the gettext of Debian 13's glibc, unlike
+// Debian 12's, ignores LANGUAGE under C.UTF-8 as under C. Each message keeps
+// the text and number it was given.
 TEST(Messages, GermanUnderAGermanLanguage)
 {
-    setenv("LANGUAGE", "de", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
     cli::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
+        << "tools/setup.sh test installs the German locale";
     EXPECT_EQ(cli::Message::CommaWithoutOption("12,5"),
               "'12,5': ein Komma ist nur mit --comma ein Dezimaltrennzeichen");
     EXPECT_EQ(cli::Message::OnLine(1234567, cli::Message::EmptyLine()), "Zeile 1234567: leere Zeile");

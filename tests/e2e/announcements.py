@@ -7,8 +7,14 @@ Starts Orca with its debug log on the current X display and D-Bus session,
 then the program; types positions, presses the buttons with Space and clicks
 the map. Each new result must be spoken exactly once while the focus stays
 on the pressed button, and Orca's flat review must read every output's value
-and nothing of the hidden object that carries the announcements.
-    usage: announcements.py LOCATOR FOLDER SCRATCH
+and nothing of what carries the announcements. FORM is how the program
+announces: "event", an announcement event, which Orca speaks as the message
+alone; or "notice", an object with the role of a notification, which Orca
+speaks as "notification" and the message.
+Reads the debug logs of Orca 43 and Orca 48, and before each input waits
+until Orca has handled every event it queued, so that a late or doubled
+utterance is counted where it belongs, however busy the machine is.
+    usage: announcements.py LOCATOR FOLDER SCRATCH FORM
 """
 import json
 import os
@@ -85,8 +91,24 @@ class OrcaLog:
 
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?([\[{].*)?$")
-FOCUS = re.compile(r"locusOfFocus: (\[.*?\]) activeScript|Changing locusOfFocus from .* to (\[.*?\])\. Notify")
+# Orca 43 writes "Changing locusOfFocus from [push button | Weltkarte] to ...",
+# Orca 48 "Changing locus of focus from [button: 'Weltkarte'] to ...".
+FOCUS = re.compile(r"Changing locus ?of ?focus from .* to (\[.*?\])\. Notify", re.IGNORECASE)
+OBJECT = re.compile(r"^\[(?P<role>[^|:]*?)(?: \| (?P<name43>.*)|: '(?P<name48>.*)')\]$")
+# What the program announced, as Orca 48 receives it: "EVENT MANAGER:
+# object:announcement for [filler] in Locator (Qt 6.8.2) (1, 0, JO62QM)". Orca
+# drops the repetitions of an announcement that come close together, which
+# must not hide a doubled one.
+ANNOUNCED = re.compile(r" - EVENT MANAGER: object:announcement for .* \(\d+, \d+, (.*)\)$")
 KEY_DONE = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*)' \(")
+# The end of an object event's handling: "^^^^^ PROCESS OBJECT EVENT focus: ^^^^^"
+# (Orca 43), "^^^^^ FINISHED PRIORITY-3 OBJECT EVENT OBJECT:STATE-CHANGED:FOCUSED ^^^^^" (48).
+EVENT_DONE = re.compile(r"^\^\^\^\^\^ (PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT ")
+# Orca 43 logs "Queueing" as it queues an event, Orca 48 "Queueing" before
+# its checks and "Queued" once it has; both "Dequeued" as it takes one out.
+QUEUED_43 = " - EVENT MANAGER: Queueing "
+QUEUED_48 = " - EVENT MANAGER: Queued "
+DEQUEUED = " - EVENT MANAGER: Dequeued "
 
 
 def spoken(lines):
@@ -99,14 +121,46 @@ def spoken(lines):
     return utterances
 
 
+def announced_events(lines):
+    return [found.group(1) for line in lines if (found := ANNOUNCED.search(line))]
+
+
+def named(logged):
+    """An object as Orca's log names it, as (role, name); Orca 48 says "button" for a push button."""
+    found = OBJECT.match(logged)
+    if not found:
+        return (logged, None)
+    role = found.group("role").replace("push button", "button")
+    return (role, found.group("name43") if found.group("name43") is not None else found.group("name48"))
+
+
+def focus_changes(lines):
+    """Each change of Orca's focus: the index of its line and the object it went to."""
+    return [(index, named(found.group(1))) for index, line in enumerate(lines) if (found := FOCUS.search(line))]
+
+
 def focus(lines):
-    """The object that has Orca's focus at the end of these lines, as Orca names it."""
-    last = None
-    for line in lines:
-        found = FOCUS.search(line)
-        if found:
-            last = found.group(1) or found.group(2)
-    return last
+    """The object that has Orca's focus at the end of these lines."""
+    changes = focus_changes(lines)
+    return changes[-1][1] if changes else None
+
+
+def settled_on(lines, target):
+    """Whether the focus went to target last and Orca finished handling that change."""
+    changes = focus_changes(lines)
+    if not changes or changes[-1][1] != target:
+        return False
+    return any(EVENT_DONE.match(line) for line in lines[changes[-1][0]:])
+
+
+def idle(lines):
+    """Whether Orca has handled every event it queued in these lines, the whole log."""
+    queued = QUEUED_48 if any(QUEUED_48 in line for line in lines) else QUEUED_43
+    pending = sum(1 for line in lines if queued in line) - sum(1 for line in lines if DEQUEUED in line)
+    if pending != 0:
+        return False
+    last_taken = max((index for index, line in enumerate(lines) if DEQUEUED in line), default=-1)
+    return last_taken < 0 or any(EVENT_DONE.match(line) for line in lines[last_taken:])
 
 
 def keys_done(lines, key):
@@ -121,6 +175,8 @@ class Session:
         self.sent = []  # where the log stood at each input sent
 
     def send(self, *arguments):
+        """Sends an input once Orca has handled all it was told of before."""
+        self.log.wait_for("end of the events queued so far", idle)
         self.sent.append(self.log.mark())
         subprocess.run(["xdotool", *arguments], check=True)
 
@@ -135,44 +191,48 @@ class Session:
         self.send("key", "--delay", "30", *names)
         last = names[-1].split("+")[-1]
         self.log.wait_for(f"release of {names[-1]}", lambda lines: keys_done(lines, last), mark)
+        self.log.wait_for(f"end of the events after {names[-1]}", idle)
 
     def type(self, text):
         mark = self.log.mark()
         self.send("type", "--delay", "30", text)
         self.log.wait_for(f"typing of {text!r}", lambda lines: keys_done(lines, text[-1]), mark)
 
-    def focus_on(self, name):
-        self.log.wait_for(f"focus on {name}", lambda lines: focus(lines) == name)
+    def focus_on(self, target):
+        self.log.wait_for(f"focus on {target}", lambda lines: settled_on(lines, target))
 
     def click_map(self, button, x, y):
         self.send("mousemove", "--window", self.window, str(MAP_ORIGIN[0] + x), str(MAP_ORIGIN[1] + y),
                   "click", str(button))
 
 
-# Objects as Orca's log names them.
-FIELD = "[text | {}]"
-BUTTON = "[push button | {}]"
+def field(name):
+    return ("text", name)
+
+
+def button(name):
+    return ("button", name)
 
 
 def run_commands(session):
     """Performs the commands, returning (name, log mark before it, focused button, announcement)."""
     performed = []
 
-    def press(name, button, announced):
-        session.focus_on(BUTTON.format(button))
+    def press(name, caption, announced):
+        session.focus_on(button(caption))
         session.keys("space")
         mark = session.sent[-1]
         if announced is not None:
             session.log.wait_for(f"announcement {announced!r}", lambda lines: announced in spoken(lines), mark)
-        performed.append((name, mark, BUTTON.format(button), announced))
+        performed.append((name, mark, button(caption), announced))
 
-    def click(name, button, x, y, announced):
-        session.click_map(button, x, y)
+    def click(name, mouse_button, x, y, announced):
+        session.click_map(mouse_button, x, y)
         mark = session.sent[-1]
         session.log.wait_for(f"announcement {announced!r}", lambda lines: announced in spoken(lines), mark)
-        performed.append((name, mark, BUTTON.format("QTH-Standort-Übernahme"), announced))
+        performed.append((name, mark, button("QTH-Standort-Übernahme"), announced))
 
-    session.focus_on(FIELD.format("Länge, Grad"))
+    session.focus_on(field("Länge, Grad"))
     for text in ("13", "24", "52"):
         session.type(text)
         session.keys("Tab")
@@ -182,7 +242,7 @@ def run_commands(session):
     session.keys("Tab")
     press("Entfernung", "Entfernung zum Heimat-QTH", "155 km")
     session.keys("Tab")
-    session.focus_on(FIELD.format("Locator"))
+    session.focus_on(field("Locator"))
     session.type("JO62QM")
     session.keys("Tab")
     press("Umrechnen in Koordinaten", "Umrechnen in Koordinaten", "Länge 13:20, Breite 52:30")
@@ -198,22 +258,29 @@ def run_commands(session):
     return performed
 
 
-def check_commands(session, performed):
-    """Each command's part of the log runs from its input to the next input."""
+def check_commands(session, performed, form):
+    """Each command's part of the log runs from its input to the next
+    command's, or to the review after the last: a late repetition of an
+    announcement still falls into it."""
     log = session.log
-    for name, mark, button, announced in performed:
-        following = session.next_input(mark)
-        lines = log.since(mark, following)
-        said = spoken(lines)
+    starts = [mark for _, mark, _, _ in performed[1:]]
+    for (name, mark, focused, announced), following in zip(performed, starts + [session.next_input(performed[-1][1])]):
+        said = spoken(log.since(mark, following))
         notices = said.count("notification")
+        events = announced_events(log.since(mark, following))
         if announced is None:
-            expect(notices == 0, f"{name}: Orca announced something: {said}")
+            expect(notices == 0 and not events, f"{name}: Orca announced something: {said}, events {events}")
+            print(f"{name}: Orca announced nothing, the focus stayed on {focused[1]}")
         else:
             heard = said.count(announced)
-            expect(heard == 1 and notices == 1, f"{name}: {announced!r} spoken {heard} times: {said}")
-        expect(focus(log.since(0, following)) == button, f"{name}: the focus left {button}")
-        print(f"{name}: Orca said {said[said.index('notification'):] if notices else 'nothing'}, "
-              f"the focus stayed on {button}")
+            expected_notices = 1 if form == "notice" else 0
+            expect(heard == 1 and notices == expected_notices,
+                   f"{name}: {announced!r} spoken {heard} times, 'notification' {notices} times: {said}")
+            expected_events = [announced] if form == "event" else []
+            expect(events == expected_events, f"{name}: the program announced {events}, not {expected_events}")
+            first = said.index("notification") if notices else said.index(announced)
+            print(f"{name}: Orca said {said[first:said.index(announced) + 1]}, the focus stayed on {focused[1]}")
+        expect(focus(log.since(0, session.next_input(mark))) == focused, f"{name}: the focus left {focused}")
 
 
 def review_window(session):
@@ -263,11 +330,13 @@ def start_orca(log, scratch):
     orca = subprocess.Popen(
         ["orca", "--user-prefs", settings, "--debug-file", "/dev/stdout"], env=environment,
         stdin=subprocess.DEVNULL, stdout=log.terminal, stderr=open(os.path.join(scratch, "orca.err"), "w"))
-    log.wait_for("end of Orca's start-up", lambda lines: any("ORCA: Startup complete" in line for line in lines))
+    # Orca 43 logs "Startup complete" at its end, Orca 48 when it starts its event loop.
+    started = ("ORCA: Startup complete", "ORCA: Starting Atspi main event loop")
+    log.wait_for("end of Orca's start-up", lambda lines: any(mark in line for line in lines for mark in started))
     return orca
 
 
-def main(program, folder, scratch):
+def main(program, folder, scratch, form):
     log = OrcaLog(os.path.join(scratch, "orca.log"))
     processes = []
     try:
@@ -282,7 +351,7 @@ def main(program, folder, scratch):
         session = Session(log, window)
         performed = run_commands(session)
         review = review_window(session)
-        check_commands(session, performed)
+        check_commands(session, performed, form)
         check_review(review, {"Ausgabe: Locator": "JO61EM", "Länge in ° : ' ": "12:0", "Breite in ° : '": "51:0",
                               "Entfernung zum Heimat -QTH": "155 km"}, "Länge 12:0, Breite 51:0")
     except (Failure, subprocess.SubprocessError) as failure:
@@ -302,4 +371,4 @@ def main(program, folder, scratch):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))

@@ -4,12 +4,14 @@
 # Runs Orca and the program on a private X server with a private D-Bus
 # session and the AT-SPI registry, and checks what Orca speaks of each new
 # result. Speech and braille stay off: Orca's debug log records what it
-# would say. Exits 77 (skipped) only when no X server can be started here.
-#   usage: announcements_test.sh LOCATOR FOLDER
+# would say. FORM is how the program announces: "event" (Qt 6.8 on) or
+# "notice" (before). Exits 77 (skipped) only when no X server can be started here.
+#   usage: announcements_test.sh LOCATOR FOLDER FORM
 set -euo pipefail
 
 program=$1
 folder=$2
+form=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/xserver.sh"
@@ -29,5 +31,6 @@ chmod +x "$scratch/bin/pgrep"
 export PATH=$scratch/bin:$PATH
 
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
-dbus-run-session -- "$here/announcements.py" "$program" "$folder" "$scratch" ||
+echo "announcements by $form; orca --version: $(orca --version | head -n 1)"
+dbus-run-session -- "$here/announcements.py" "$program" "$folder" "$scratch" "$form" ||
   fail "the announcements test failed; Orca's stderr: $(cat "$scratch/orca.err" 2>/dev/null)"

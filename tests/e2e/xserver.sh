@@ -43,6 +43,10 @@ start_server() {
   export XDG_RUNTIME_DIR=$scratch/runtime
   # Neither a Wayland session nor the offscreen setting of the other tests may take over.
   export QT_QPA_PLATFORM=xcb
+  # The decimal point and Qt's own texts follow the locale, and under C, as
+  # where no locale is set, Qt warns on stderr: C.UTF-8, which every system has.
+  export LC_ALL=C.UTF-8
+  unset LANGUAGE
 }
 
 # For the tests that skip where no X server can be started: they exit 77,

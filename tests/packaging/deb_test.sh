@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a packager and a user would: lintian finds
-# neither an error nor a warning; unpacked into a scratch root, the tree has
+# neither an error nor a warning, and both packages are built for this
+# machine's architecture; unpacked into a scratch root, the tree has
 # the command, the sources of the maps its licence names, and nothing under
 # /usr/local, and the package depends on Qt's translations; the desktop
 # entry, the metainfo with its German text and both manual pages pass their
 # checkers, and each page names every button and the default home; and the
 # command started from / shows its window, whose class is the entry's
 # StartupWMClass, on which both map buttons load the installed maps without
-# an error box, while a world.bmp in the working folder wins.
+# an error box, while a world.bmp in the working folder wins, and a broken
+# one brings up an error box titled "locator", by the command's own name.
 # The same for the package of locator-cli: lintian, its manual pages and
 # German messages, no Qt among its dependencies, and one request of each
 # kind answered from /.
@@ -33,6 +35,13 @@ check_lintian() {
   local out
   out=$(lintian --fail-on error,warning "$1" 2>&1) || fail "lintian: $out"
   ! grep -q '^[EW]: ' <<<"$out" || fail "lintian: $out"
+}
+
+# Both packages hold machine code: each is built for the machine it was built on.
+check_architecture() {
+  local built
+  built=$(dpkg-deb -f "$1" Architecture)
+  [ "$built" = "$(dpkg --print-architecture)" ] || fail "$1 is for '$built', not for $(dpkg --print-architecture)"
 }
 
 check_tree() {
@@ -154,6 +163,40 @@ press() {
   [ "$shown" -eq 1 ] || fail "$shown windows titled Locator after pressing at $1,$2: an error box came up"
 }
 
+# The visible window titled exactly TITLE (xdotool's search ignores case).
+window_titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$"); do
+    [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# The application title follows the name the program was started by:
+# /usr/bin/locator, a link to /usr/libexec/locator/Locator, gives "locator".
+expect_error_box_titled() {
+  local box=
+  xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
+  for _ in $(seq $((timeout_seconds * 10))); do
+    box=$(window_titled "$3") && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no error box titled '$3' came up; visible windows: $(visible_titles)"
+  xdotool windowfocus --sync "$box" key Return
+  for _ in $(seq $((timeout_seconds * 10))); do
+    window_titled "$3" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the error box did not close on Return"
+}
+
+visible_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name .); do
+    printf "'%s' " "$(xdotool getwindowname "$id")"
+  done
+}
+
 # The map area on the screen shows the picture, apart from the markers.
 expect_map() {
   local differing
@@ -179,6 +222,8 @@ dpkg-deb -x "$deb" "$root"
 dpkg-deb -x "$cli_deb" "$root"
 check_lintian "$deb"
 check_lintian "$cli_deb"
+check_architecture "$deb"
+check_architecture "$cli_deb"
 check_tree
 check_metadata
 check_manual locator Maidenhead BESCHREIBUNG
@@ -203,5 +248,11 @@ convert -size 360x180 xc:'#ff00ff' "BMP3:$scratch/own/world.bmp"
 start_in "$scratch/own"
 press "${world_button[@]}"
 expect_map "$scratch/own/world.bmp"
+close_program
+
+mkdir "$scratch/broken"
+printf 'no picture' >"$scratch/broken/world.bmp"
+start_in "$scratch/broken"
+expect_error_box_titled "${world_button[@]}" locator
 close_program
 echo "deb_test: all checks passed"
