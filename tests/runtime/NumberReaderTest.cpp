@@ -49,6 +49,7 @@ const Accepted kAccepted[] = {
     {"underflow_passes_silently", "1e-5000", ',', 0.0L},
     // An exponent beyond a long once wrapped round to an infinity.
     {"exponent_beyond_long_underflows", ",0957e-866597969217796004768", ',', 0.0L},
+    {"exponent_beyond_a_32_bit_long_underflows", ",0957e-99999999999", ',', 0.0L},
     {"nearest_extended_not_double", "0,1", ',', rt::ExtendedConstant(0xcccc'cccc'cccc'cccd, -4)},
     {"twenty_digits", "12345678901234567891", ',', rt::ExtendedConstant(0xab54'a98c'eb1f'0ad3, 63)},
 };
@@ -90,6 +91,7 @@ const Refused kRefused[] = {
     {"sign_then_exponent", "-e5", ','},
     {"beyond_extended_range", "1e5000", ','},
     {"exponent_beyond_long", "0,5e866597969217796004768", ','},
+    {"exponent_beyond_a_32_bit_long", "0,5e99999999999", ','},
     {"hex", "0x10", ','},
     {"infinity_word", "inf", ','},
     {"nan_word", "nan", ','},
