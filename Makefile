@@ -2,19 +2,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run    set up, build and start the program beside the map pictures
 # make test   set up, build and run every test, also under the sanitizers, and lint;
-#             then all of that again in a new chroot of the other Debian release
+#             then all of that again in a new chroot of the other Debian release,
+#             and the tests of runtime, core and cli for each EMULATED architecture
+# HOST_ARCH   the Debian architecture that make deb and make test build for:
+#             this machine's, or another one's in a chroot of this machine's
+#             release through qemu-user, natively there as that architecture's
+#             build daemon builds; the chroot is kept in build-chroot-HOST_ARCH
+BUILD_ARCH := $(shell dpkg --print-architecture)
+HOST_ARCH  ?= $(BUILD_ARCH)
+EMULATED   ?= arm64
 BUILD    ?= build
 SANITIZE ?= build-sanitize
 RUN      ?= build-run
 JOBS     ?= $(shell nproc)
 
-.PHONY: setup build run-build run test clean
+.PHONY: setup build run-build run test test-cli clean
 
 # What setup installs: what building and running need; that and what
 # building the Debian package needs; all that and the tools of the tests,
 # benchmarks, fuzzing and packaging; or what drawing the maps needs.
 SETUP ?= run
 test bench fuzz fuzz-build: SETUP = test
+test-cli: SETUP = cli
 deb: SETUP = deb
 maps: SETUP = maps
 
@@ -34,6 +43,7 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCATOR_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
+ifeq ($(HOST_ARCH),$(BUILD_ARCH))
 test: build fuzz-build deb
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DLOCATOR_WITH_QT=OFF -DLOCATOR_SANITIZE=ON -DLOCATOR_WERROR=ON
@@ -43,10 +53,26 @@ test: build fuzz-build deb
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
 	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
 	tests/chroot/release_test.sh "$(RELEASE_CHROOT)" $(JOBS)
+	tools/emulated_tests.sh $(JOBS) $(filter-out $(BUILD_ARCH),$(EMULATED))
+else
+test: SETUP = emulation
+test: setup
+	tools/make_in_chroot.sh $(HOST_ARCH) build-chroot-$(HOST_ARCH) test JOBS=$(JOBS) EMULATED= RELEASE_CHROOT=
+endif
+
+# make test-cli  set up, build and run the tests of runtime, core and cli
+#                alone, without Qt, as make test does on each EMULATED
+#                architecture
+CLI_BUILD ?= build-cli
+
+test-cli: setup
+	cmake -S . -B $(CLI_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCATOR_WITH_QT=OFF -DLOCATOR_WERROR=ON
+	cmake --build $(CLI_BUILD) -j $(JOBS)
+	ctest --test-dir $(CLI_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB)
-	rm -rf --one-file-system build-bookworm build-trixie
+	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB) $(CLI_BUILD)
+	rm -rf --one-file-system build-bookworm build-trixie build-chroot-*
 
 # The release whose chroot make test also runs the suite in, in build-RELEASE/:
 # "other" is trixie on bookworm and bookworm on trixie; empty leaves it out.
@@ -76,12 +102,23 @@ install: run-build
 
 # make deb  the Debian package, built from a copy of the tree in DEB, where
 #           the .deb lands; its own test run is left to make test
-DEB ?= build-deb
-
 .PHONY: deb
+
+ifeq ($(HOST_ARCH),$(BUILD_ARCH))
+DEB ?= build-deb
 
 deb: setup
 	packaging/build_deb.sh $(DEB) $(JOBS)
+else
+DEB ?= build-deb-$(HOST_ARCH)
+
+deb: SETUP = emulation
+deb: setup
+	tools/make_in_chroot.sh $(HOST_ARCH) build-chroot-$(HOST_ARCH) deb JOBS=$(JOBS)
+	rm -rf $(DEB) && mkdir -p $(DEB)
+	cp build-chroot-$(HOST_ARCH)/root/src/build-deb/*.deb build-chroot-$(HOST_ARCH)/root/src/build-deb/build.log $(DEB)/
+	ls $(DEB)/*.deb
+endif
 
 # make bench  set up, build optimised in a folder of its own, run the benchmarks
 #             and the start-up measurement, print every ratio against its goal

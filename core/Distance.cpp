@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/Distance.h"
+#include "core/DistanceConstants.h"
 
 #include "runtime/CheckedMath.h"
 
@@ -11,10 +12,6 @@ namespace core {
 inline namespace LOCATOR_ARITHMETIC {
 
 namespace {
-
-constexpr Extended kDegreesPerRadian = 57.29577951L;
-constexpr Extended kEquatorialRadiusKm = 6378.14L;
-constexpr Extended kFlattening = 0.003352813178L;
 
 Extended Squared(double value)
 {

@@ -14,7 +14,7 @@ inline constexpr double kDefaultHomeB = 51.283;
 
 // Degrees that "Entfernung" adds to the typed longitude and latitude, so
 // that typing the home position itself gives no 0/0.
-inline constexpr rt::Extended kDistanceShift = 0.001L;
+inline constexpr rt::Extended kDistanceShift = rt::ExtendedConstant(0x8312'6e97'8d4f'df3b, -10); // 0.001
 
 } // namespace LOCATOR_ARITHMETIC
 } // namespace core

@@ -19,6 +19,11 @@ inline namespace LOCATOR_ARITHMETIC {
 [[noreturn]] void RaiseDivisionByZero();
 [[noreturn]] void RaiseFloatOverflow();
 
+// Halfway between DBL_MAX and 2^1024: from here on, rounding to nearest
+// gives infinity (the tie goes to the even neighbour, 2^1024).
+inline constexpr Extended kStoreOverflowBound =
+    ExtendedConstant(0xffff'ffff'ffff'fc00, 1023); // 0x1.fffffffffffff8p1023
+
 inline bool FitsInt64(Extended value)
 {
     constexpr Extended kTwoTo63 = 0x1p63L;
@@ -29,12 +34,9 @@ inline bool FitsInt64(Extended value)
 // destination of the store stays unchanged.
 inline double StoreDouble(Extended value)
 {
-    // Halfway between DBL_MAX and 2^1024: from here on, rounding to nearest
-    // gives infinity (the tie goes to the even neighbour, 2^1024).
-    constexpr Extended kOverflowBound = 0x1.fffffffffffff8p1023L;
     if (IsNaN(value))
         RaiseInvalidOperation();
-    if (Abs(value) >= kOverflowBound)
+    if (Abs(value) >= kStoreOverflowBound)
         RaiseFloatOverflow();
     return static_cast<double>(value);
 }

@@ -34,9 +34,6 @@ inline namespace LOCATOR_ARITHMETIC {
 
 using Extended = SoftExtended;
 
-// Literals reach the type as long double: they must lose nothing there.
-static_assert(std::numeric_limits<long double>::digits >= 64, "long double must hold the literals' 64 bits");
-
 #else
 
 using Extended = long double;
@@ -148,6 +145,36 @@ inline X87Layout ToX87(Extended value)
 }
 
 #endif
+
+// Never defined: ExtendedConstant calls it for a value that the format
+// cannot hold exactly, which stops the compilation.
+void ConstantOutsideTheFormat();
+
+// A constant that is no double, exact on every machine: a long double
+// literal keeps only a double's 53 bits where long double is double (armhf,
+// armel). The significand has its integer bit, bit 63, set, and `exponent`
+// is that bit's: the value is significand * 2^(exponent - 63). Its decimal
+// stands beside it; a test checks the two against each other.
+consteval Extended ExtendedConstant(std::uint64_t significand, int exponent)
+{
+    constexpr int kMinNormal = -16382;
+    const int dropped = exponent < kMinNormal ? kMinNormal - exponent : 0;
+    if ((significand >> 63) == 0 || exponent > 16383 || dropped > 63 ||
+        (significand & ((std::uint64_t{1} << dropped) - 1)) != 0)
+        ConstantOutsideTheFormat();
+#if LOCATOR_SOFT_EXTENDED
+    const auto biased = static_cast<std::uint16_t>(dropped > 0 ? 0 : exponent - kMinNormal + 1);
+    return SoftExtended::FromX87(biased, significand >> dropped);
+#else
+    // Halving and doubling are exact on the way to a value of the format.
+    Extended value = significand;
+    for (int power = 63; power < exponent; ++power)
+        value *= 2;
+    for (int power = 63; power > exponent; --power)
+        value /= 2;
+    return value;
+#endif
+}
 
 } // namespace LOCATOR_ARITHMETIC
 } // namespace rt

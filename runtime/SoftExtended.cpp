@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mpfr.h>
 #include <string>
 #include <string_view>
@@ -210,12 +211,13 @@ void SinCos(SoftExtended angle, SoftExtended &sine, SoftExtended &cosine)
 
 namespace {
 
-// MPFR's reading of a decimal exponent wraps around near the range of a
-// long, far beyond where every value is zero or infinite anyway: a longer
-// exponent is cut to 15 nines, which gives the same value.
+// MPFR's reading of a decimal exponent wraps around beyond the range of a
+// long (32 bits on armhf), far beyond where every value is zero or infinite
+// anyway: a longer exponent is cut to as many nines as a long always holds,
+// which gives the same value.
 std::string WithBoundedExponent(std::string_view text)
 {
-    constexpr std::size_t kMostDigits = 15;
+    constexpr auto kMostDigits = static_cast<std::size_t>(std::numeric_limits<long>::digits10);
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos)
         return std::string(text);

@@ -14,6 +14,10 @@
 
 namespace rt {
 
+// Never defined: the long double constructor calls it for a literal that
+// would lose bits, which stops the compilation.
+void LiteralLosesBits();
+
 // The x87's 80-bit extended format for machines without the x87: a 64-bit
 // significand, the x87's exponent range with its subnormals, and every step
 // rounded to nearest with ties to even, as the x87 rounds at its full
@@ -53,9 +57,10 @@ public:
             SetMagnitude(fraction | (std::uint64_t{1} << 52), biased - 1075 + 64);
     }
 
-    // The nearest value of the format; exact for every literal where long
-    // double has 64 bits or more (the x87 itself, IEEE binary128).
-    constexpr SoftExtended(long double value); // NOLINT(google-explicit-constructor)
+    // For literals that are doubles as well: where long double is double
+    // (armhf, armel) a literal keeps only 53 bits, so one that has more
+    // stops the compilation on every machine; ExtendedConstant spells those.
+    consteval SoftExtended(long double value); // NOLINT(google-explicit-constructor)
 
     // The x87's own layout: sign and biased exponent, and the significand
     // with its explicit integer bit. An unnormal reads as NaN, as the x87
@@ -141,58 +146,14 @@ private:
     static constexpr int kMinExponent = -16444;
 };
 
-// The sign by copysign: signbit is no constant expression for every compiler.
-constexpr SoftExtended::SoftExtended(long double value) : negative_(std::copysign(1.0L, value) < 0)
+consteval SoftExtended::SoftExtended(long double value)
 {
-    if (std::isnan(value)) {
-        kind_ = Kind::NaN;
-        return;
-    }
-    if (std::isinf(value)) {
-        kind_ = Kind::Infinite;
-        return;
-    }
-    if (value == 0)
-        return;
-    // The magnitude as m * 2^exponent with m in [1/2, 1), halving and
-    // doubling exactly where frexp cannot run (in constants).
-    long double m = std::fabs(value);
-    int exponent = 0;
-    if (std::is_constant_evaluated()) {
-        for (; m >= 1; m /= 2)
-            ++exponent;
-        for (; m < 0.5L; m *= 2)
-            --exponent;
-    } else {
-        m = std::frexp(m, &exponent);
-    }
-    // Below the normal range fewer bits are kept, as in the x87's subnormals;
-    // below half the smallest subnormal nothing is.
-    const int bits = exponent >= kMinNormalExponent ? 64 : 64 - (kMinNormalExponent - exponent);
-    if (bits < 0)
-        return;
-    long double scaled = m;
-    if (std::is_constant_evaluated()) {
-        for (int i = 0; i < bits; ++i)
-            scaled *= 2;
-    } else {
-        scaled = std::ldexp(m, bits);
-    }
-    auto whole = static_cast<std::uint64_t>(scaled);
-    const long double rest = scaled - static_cast<long double>(whole);
-    if (rest > 0.5L || (rest == 0.5L && (whole & 1) != 0))
-        ++whole;
-    if (whole == 0) {
-        if (bits < 64)
-            return;
-        whole = std::uint64_t{1} << 63; // carried out of 64 bits
-        ++exponent;
-    }
-    if (exponent > kMaxExponent) {
-        kind_ = Kind::Infinite;
-        return;
-    }
-    SetMagnitude(whole, exponent - bits + 64);
+    const bool isDouble =
+        std::isnan(value) || std::isinf(value) ||
+        (std::fabs(value) <= std::numeric_limits<double>::max() && static_cast<double>(value) == value);
+    if (!isDouble)
+        LiteralLosesBits();
+    *this = SoftExtended(static_cast<double>(value));
 }
 
 constexpr SoftExtended SoftExtended::FromX87(std::uint16_t signAndExponent, std::uint64_t significand)

@@ -29,6 +29,13 @@ if [ "$version" != "$kept_for" ]; then
   echo "SKIPPED: 1 step, clang-format and clang-tidy: the tree is kept clean for version $kept_for, this is '$version'"
   exit "$status"
 fi
+# Under qemu-user clang-tidy takes ten times as long, on the tree that the
+# run on the build machine lints: LINTED_NATIVELY names that machine's
+# architecture.
+if [ -n "${LINTED_NATIVELY:-}" ]; then
+  echo "SKIPPED: 1 step, clang-format and clang-tidy: the same tree is linted natively on $LINTED_NATIVELY"
+  exit "$status"
+fi
 find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
   xargs -0 clang-format --dry-run --Werror || status=1
 

@@ -6,15 +6,23 @@
 # besides (its Build-Depends without the test-only ones, and the
 # build-essential set that dpkg-buildpackage checks); `test` for all of
 # those and the tools of the tests, benchmarks, fuzzing and packaging;
-# `maps` for what drawing the map pictures again needs. As a normal user it
-# prints the command to run as root instead.
-#   usage: tools/setup.sh run|deb|test|maps
+# `cli` for what building and testing runtime, core and cli alone, without
+# Qt, needs; `emulation` for what building and testing for another
+# architecture in a chroot needs; `maps` for what drawing the map pictures
+# again needs. As a normal user it prints the command to run as root instead.
+#   usage: tools/setup.sh run|deb|test|cli|emulation|maps
 set -euo pipefail
 
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
   libgeographiclib-dev gettext libmpfr-dev
+)
+
+# The tests' German locale, with its decimal comma, comes with locales-all.
+cli_packages=(
+  cmake make g++ pkg-config libgeographiclib-dev gettext libmpfr-dev
+  libgtest-dev libgmock-dev python3 geographiclib-tools libhamlib-utils parallel locales-all
 )
 
 deb_packages=(
@@ -33,6 +41,10 @@ test_packages=(
   locales-all mmdebstrap iproute2
 )
 
+emulation_packages=(
+  mmdebstrap qemu-user-static arch-test
+)
+
 maps_packages=(
   python3 gmt gmt-gshhg-low
 )
@@ -40,9 +52,11 @@ maps_packages=(
 case ${1:-} in
   run) packages=("${run_packages[@]}") ;;
   deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}") ;;
+  cli) packages=("${cli_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}" "${emulation_packages[@]}") ;;
   maps) packages=("${maps_packages[@]}") ;;
-  *) echo "usage: tools/setup.sh run|deb|test|maps" >&2; exit 2 ;;
+  emulation) packages=("${emulation_packages[@]}") ;;
+  *) echo "usage: tools/setup.sh run|deb|test|cli|emulation|maps" >&2; exit 2 ;;
 esac
 
 # Installs those of the named packages that are missing.

@@ -66,7 +66,7 @@ tools/chroot.sh run "$root" /bin/sh -c "cd /src/locator && apt-get update && apt
   { tail -n 30 "$folder/setup.log" >&2; fail "the set-up failed; the whole log: $folder/setup.log"; }
 
 echo "Debian $release: make test (log: $folder/make-test.log)"
-tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make test JOBS=$jobs RELEASE_CHROOT=" \
+tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make test JOBS=$jobs RELEASE_CHROOT= EMULATED=" \
   >"$folder/make-test.log" 2>&1 ||
   { tail -n 60 "$folder/make-test.log" >&2; fail "make test failed; the whole log: $folder/make-test.log"; }
 sed -n '/tests passed/,/^$/p' "$folder/make-test.log"

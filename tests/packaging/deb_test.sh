@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a packager and a user would: lintian finds
-# neither an error nor a warning; unpacked into a scratch root, the tree has
+# neither an error nor a warning, and both packages are built for this
+# machine's architecture; unpacked into a scratch root, the tree has
 # the command, the sources of the maps its licence names, and nothing under
 # /usr/local, and the package depends on Qt's translations; the desktop
 # entry, the metainfo with its German text and both manual pages pass their
@@ -34,6 +35,13 @@ check_lintian() {
   local out
   out=$(lintian --fail-on error,warning "$1" 2>&1) || fail "lintian: $out"
   ! grep -q '^[EW]: ' <<<"$out" || fail "lintian: $out"
+}
+
+# Both packages hold machine code: each is built for the machine it was built on.
+check_architecture() {
+  local built
+  built=$(dpkg-deb -f "$1" Architecture)
+  [ "$built" = "$(dpkg --print-architecture)" ] || fail "$1 is for '$built', not for $(dpkg --print-architecture)"
 }
 
 check_tree() {
@@ -219,6 +227,8 @@ dpkg-deb -x "$deb" "$root"
 dpkg-deb -x "$cli_deb" "$root"
 check_lintian "$deb"
 check_lintian "$cli_deb"
+check_architecture "$deb"
+check_architecture "$cli_deb"
 check_tree
 check_metadata
 check_manual locator Maidenhead BESCHREIBUNG

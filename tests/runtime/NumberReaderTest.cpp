@@ -45,12 +45,13 @@ const Accepted kAccepted[] = {
     {"exponent_sign_without_digits", "1e+", ',', 1.0L},
     {"exponent_minus_without_digits", "1e-", ',', 1.0L},
     {"separator_then_exponent", ",e5", ',', 0.0L},
-    {"beyond_double_still_a_number", "1e400", ',', 1e400L},
+    {"beyond_double_still_a_number", "1e400", ',', rt::ExtendedConstant(0xda76'3fc8'cb9f'f9e6, 1328)},
     {"underflow_passes_silently", "1e-5000", ',', 0.0L},
     // An exponent beyond a long once wrapped round to an infinity.
     {"exponent_beyond_long_underflows", ",0957e-866597969217796004768", ',', 0.0L},
-    {"nearest_extended_not_double", "0,1", ',', 0.1L},
-    {"twenty_digits", "12345678901234567891", ',', 12345678901234567891.0L},
+    {"exponent_beyond_a_32_bit_long_underflows", ",0957e-99999999999", ',', 0.0L},
+    {"nearest_extended_not_double", "0,1", ',', rt::ExtendedConstant(0xcccc'cccc'cccc'cccd, -4)},
+    {"twenty_digits", "12345678901234567891", ',', rt::ExtendedConstant(0xab54'a98c'eb1f'0ad3, 63)},
 };
 
 class AcceptedNumber : public testing::TestWithParam<Accepted> {};
@@ -90,6 +91,7 @@ const Refused kRefused[] = {
     {"sign_then_exponent", "-e5", ','},
     {"beyond_extended_range", "1e5000", ','},
     {"exponent_beyond_long", "0,5e866597969217796004768", ','},
+    {"exponent_beyond_a_32_bit_long", "0,5e99999999999", ','},
     {"hex", "0x10", ','},
     {"infinity_word", "inf", ','},
     {"nan_word", "nan", ','},
@@ -174,17 +176,17 @@ TEST(NumberReader, NegativeZeroKeepsItsSign)
 TEST(NumberReader, DenormalBelowTheRangeIsKept)
 {
     const Extended value = rt::StrToFloat("1e-4940", '.');
-    EXPECT_GT(value, 0.0L);
+    EXPECT_GT(value, 0.0);
     EXPECT_LT(value, std::numeric_limits<Extended>::min());
 }
 
 TEST(NumberReader, UsesTheSeparatorOfTheSettings)
 {
     rt::SetDecimalSeparator(',');
-    EXPECT_EQ(rt::StrToFloat("2,5"), 2.5L);
+    EXPECT_EQ(rt::StrToFloat("2,5"), 2.5);
     EXPECT_THROW(rt::StrToFloat("2.5"), rt::ConversionError);
     rt::SetDecimalSeparator('.');
-    EXPECT_EQ(rt::StrToFloat("2.5"), 2.5L);
+    EXPECT_EQ(rt::StrToFloat("2.5"), 2.5);
     rt::SetDecimalSeparator('?'); // unknown separators fall back to the point
     EXPECT_EQ(rt::DecimalSeparator(), '.');
 }

@@ -29,11 +29,11 @@ const Written kWritten[] = {
     {"whole", 5801.0L, "5801"},
     {"negative_whole", -52.0L, "-52"},
     {"fraction", 12.5L, "12,5"},
-    {"fifteen_digits_rounded", 1.0L / 3, "0,333333333333333"},
-    {"smallest_fixed", 1e-4L, "0,0001"},
-    {"below_fixed", 1.5e-5L, "1,5E-5"},
+    {"fifteen_digits_rounded", rt::ExtendedConstant(0xaaaa'aaaa'aaaa'aaab, -2), "0,333333333333333"}, // 1/3
+    {"smallest_fixed", rt::ExtendedConstant(0xd1b7'1758'e219'652c, -14), "0,0001"},                   // 1e-4
+    {"below_fixed", rt::ExtendedConstant(0xfba8'826a'a8eb'4635, -17), "1,5E-5"},                      // 1.5e-5
     {"largest_fixed", 999999999999999.0L, "999999999999999"},
-    {"rounds_up_to_exponent", 999999999999999.9L, "1E15"},
+    {"rounds_up_to_exponent", rt::ExtendedConstant(0xe35f'a931'9fff'f99a, 49), "1E15"}, // 999999999999999.9
     {"exponent", 1e15L, "1E15"},
     {"negative_exponent_with_digits", -2.5e20L, "-2,5E20"},
     {"trailing_zeros_dropped", 100.25L, "100,25"},

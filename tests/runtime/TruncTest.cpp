@@ -21,6 +21,7 @@ using rt::Extended;
 namespace {
 
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+constexpr Extended kTwoTo63 = 0x1p63;
 
 // Floor shares Trunc's range and is checked on the same values.
 struct Truncated {
@@ -40,23 +41,23 @@ const Truncated kTruncated[] = {
     {"half", 0.5L, 0, 0},
     {"negative_half", -0.5L, 0, -1},
     {"negative_quarter", -0.25L, 0, -1},
-    {"just_below_one", 1.0L - 0x1p-64L, 0, 0},
+    {"just_below_one", 1 - Extended{0x1p-64}, 0, 0},
     {"one", 1.0L, 1, 1},
     {"negative_one", -1.0L, -1, -1},
-    {"just_below_negative_two", -2.0L + 0x1p-62L, -1, -2},
-    {"fraction", 2.9L, 2, 2},
-    {"negative_fraction", -3.2L, -3, -4},
+    {"just_below_negative_two", -2 + Extended{0x1p-62}, -1, -2},
+    {"fraction", rt::ExtendedConstant(0xb999'9999'9999'999a, 1), 2, 2},             // 2.9
+    {"negative_fraction", -rt::ExtendedConstant(0xcccc'cccc'cccc'cccd, 1), -3, -4}, // -3.2
     {"negative_whole_sum", -29.5L + 0.5L, -29, -29},
-    {"sixty_and_a_fifth", 60.2L, 60, 60},
+    {"sixty_and_a_fifth", rt::ExtendedConstant(0xf0cc'cccc'cccc'cccd, 5), 60, 60}, // 60.2
     {"negative_sixty", -60.0L, -60, -60},
-    {"below_two_to_the_62", 0x1p62L - 0.5L, (std::int64_t{1} << 62) - 1, (std::int64_t{1} << 62) - 1},
+    {"below_two_to_the_62", Extended{0x1p62} - 0.5, (std::int64_t{1} << 62) - 1, (std::int64_t{1} << 62) - 1},
     {"two_to_the_62", 0x1p62L, std::int64_t{1} << 62, std::int64_t{1} << 62},
     // The largest value below 2^63: rounding it to nearest or upward gives 2^63, which does not fit.
-    {"largest_below_two_to_the_63", 0x1p63L - 0.5L, INT64_MAX, INT64_MAX},
-    {"two_to_the_63_less_one", 0x1p63L - 1, INT64_MAX, INT64_MAX},
-    {"two_to_the_63_less_one_and_a_half", 0x1p63L - 1.5L, INT64_MAX - 1, INT64_MAX - 1},
-    {"negative_two_to_the_63_plus_half", -0x1p63L + 0.5L, INT64_MIN + 1, INT64_MIN},
-    {"negative_two_to_the_63_plus_one", -0x1p63L + 1, INT64_MIN + 1, INT64_MIN + 1},
+    {"largest_below_two_to_the_63", kTwoTo63 - 0.5, INT64_MAX, INT64_MAX},
+    {"two_to_the_63_less_one", kTwoTo63 - 1, INT64_MAX, INT64_MAX},
+    {"two_to_the_63_less_one_and_a_half", kTwoTo63 - 1.5, INT64_MAX - 1, INT64_MAX - 1},
+    {"negative_two_to_the_63_plus_half", -kTwoTo63 + 0.5, INT64_MIN + 1, INT64_MIN},
+    {"negative_two_to_the_63_plus_one", -kTwoTo63 + 1, INT64_MIN + 1, INT64_MIN + 1},
     {"negative_two_to_the_63", -0x1p63L, INT64_MIN, INT64_MIN},
 };
 
@@ -91,7 +92,7 @@ struct Refused {
 
 const Refused kRefused[] = {
     {"two_to_the_63", 0x1p63L},
-    {"below_negative_two_to_the_63", -0x1p63L - 1},
+    {"below_negative_two_to_the_63", -kTwoTo63 - 1},
     {"two_to_the_64", 0x1p64L},
     {"largest", std::numeric_limits<Extended>::max()},
     {"positive_infinity", kInfinity},
@@ -128,19 +129,20 @@ TEST_P(TruncRefused, IsInvalidOperation)
 INSTANTIATE_TEST_SUITE_P(OutsideInt64, TruncRefused, testing::ValuesIn(kRefused),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The reference is the library's truncation of the long double, which holds
-// these 64-bit values exactly, to a whole value that the compiler's own
-// conversion then turns into an integer exactly.
-TEST(Trunc, RandomValuesMatchTheLibrary)
+// The reference is the significand shifted right past the binary point, in
+// integers alone; the value is built from the x87's layout.
+TEST(Trunc, RandomValuesMatchTheShiftedSignificand)
 {
     std::mt19937_64 random(20261221);
     std::uniform_int_distribution<int> exponents(-70, 62);
     for (int i = 0; i < 200000; ++i) {
         const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
-        const long double magnitude = std::ldexp(static_cast<long double>(significand), exponents(random) - 63);
-        const long double value = (random() & 1) != 0 ? -magnitude : magnitude;
-        const auto expected = static_cast<std::int64_t>(std::trunc(value));
-        ASSERT_EQ(ClonedTrunc(value), expected) << std::hexfloat << value;
+        const int exponent = exponents(random);
+        const bool negative = (random() & 1) != 0;
+        const auto biased = static_cast<std::uint16_t>((negative ? 0x8000 : 0) + 0x3fff + exponent);
+        const Extended value = rt::FromX87({biased, significand});
+        const auto magnitude = exponent < 0 ? 0 : static_cast<std::int64_t>(significand >> (63 - exponent));
+        ASSERT_EQ(ClonedTrunc(value), negative ? -magnitude : magnitude) << std::hex << significand << " " << exponent;
     }
 }
 
