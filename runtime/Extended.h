@@ -6,7 +6,9 @@
 // Every intermediate of the arithmetic is 80-bit extended precision; only
 // stored values are rounded to double. Where long double is the x87's own
 // type it is used as it stands; elsewhere the build chooses the same format
-// in software (LOCATOR_SOFT_EXTENDED, set by CMake and nowhere else).
+// in software. LOCATOR_SOFT_EXTENDED (1 or 0) is set by CMake and nowhere
+// else, for everything that links the run time: code for the x87 alone
+// (such as a faster path for one CPU) goes under #if !LOCATOR_SOFT_EXTENDED.
 
 #if LOCATOR_SOFT_EXTENDED
 #include "runtime/SoftExtended.h"

@@ -75,16 +75,23 @@ public:
     }
 
 private:
-    // MPFR's exponent range belongs to the thread: each sets the x87's on
-    // its first step, with subnormals down to 2^-16445.
-    static void UseX87Range()
-    {
-        thread_local const bool set = [] {
-            return mpfr_set_emin(SoftExtended::kMinExponent) == 0 && mpfr_set_emax(SoftExtended::kMaxExponent) == 0;
-        }();
-        if (!set)
-            std::abort();
-    }
+    // MPFR's exponent range and its caches of constants (pi for the sine
+    // and cosine) belong to the thread: each sets the x87's range, with
+    // subnormals down to 2^-16445, on its first step, and frees the caches
+    // when it ends.
+    class ThreadState {
+    public:
+        ThreadState()
+        {
+            if (mpfr_set_emin(SoftExtended::kMinExponent) != 0 || mpfr_set_emax(SoftExtended::kMaxExponent) != 0)
+                std::abort();
+        }
+        ThreadState(const ThreadState &) = delete;
+        ThreadState &operator=(const ThreadState &) = delete;
+        ~ThreadState() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+    };
+
+    static void UseX87Range() { thread_local const ThreadState state; }
 
     static int KindOf(SoftExtended::Kind kind)
     {

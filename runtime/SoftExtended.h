@@ -17,9 +17,13 @@ namespace rt {
 // The x87's 80-bit extended format for machines without the x87: a 64-bit
 // significand, the x87's exponent range with its subnormals, and every step
 // rounded to nearest with ties to even, as the x87 rounds at its full
-// precision. MPFR computes the steps; the value keeps MPFR's parts (a
-// normalised significand and the exponent of a significand in [1/2, 1)),
-// so that it copies as a plain struct and MPFR stays out of the headers.
+// precision. MPFR computes the steps: it rounds every operation, the square
+// root, the decimal conversions and also the sine, cosine and arctangent
+// correctly by its own proofs, and mpfr_subnormalize gives the subnormals
+// without double rounding; it is in Debian on every architecture. The
+// value keeps MPFR's parts (a normalised significand and the exponent of a
+// significand in [1/2, 1)), so that it copies as a plain struct, each step
+// lends them to MPFR without allocating, and MPFR stays out of the headers.
 class SoftExtended {
 public:
     constexpr SoftExtended() = default;
