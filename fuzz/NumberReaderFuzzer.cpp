@@ -39,12 +39,12 @@ bool SameReading(std::optional<Extended> a, std::optional<Extended> b)
 {
     if (!a || !b)
         return !a && !b;
-    return *a == *b && std::signbit(*a) == std::signbit(*b);
+    return *a == *b && rt::SignBit(*a) == rt::SignBit(*b);
 }
 
 void CheckReading(std::optional<Extended> value)
 {
-    Require(!value || std::isfinite(*value), "an accepted text reads as a finite number");
+    Require(!value || !(rt::IsNaN(*value) || rt::IsInf(*value)), "an accepted text reads as a finite number");
 }
 
 } // namespace
