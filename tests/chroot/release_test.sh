@@ -70,6 +70,7 @@ tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make test J
   >"$folder/make-test.log" 2>&1 ||
   { tail -n 60 "$folder/make-test.log" >&2; fail "make test failed; the whole log: $folder/make-test.log"; }
 sed -n '/tests passed/,/^$/p' "$folder/make-test.log"
+sed -n "s/^SKIPPED/Debian $release: SKIPPED/p" "$folder/make-test.log"
 
 echo "Debian $release: dpkg-buildpackage -us -uc -b with the tests (log: $folder/package-build.log)"
 tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/package/locator &&
