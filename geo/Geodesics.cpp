@@ -98,8 +98,13 @@ Inverse Shortest(Position from, Position to)
 
 Paths ShortPaths(Position from, Position to, const Inverse &shortest)
 {
+    // One point written twice is no distance at all; where the library
+    // rounds with fused multiply-adds (arm64, ppc64el) its inverse leaves
+    // a tenth of a nanometre.
+    if (Identical(from, to))
+        return Paths{0, std::nullopt, std::nullopt};
     Paths paths{shortest.s12 / kMetresPerKm, std::nullopt, std::nullopt};
-    if (!Identical(from, to) && !Antipodal(from, to))
+    if (!Antipodal(from, to))
         paths.bearings = Bearings{Bearing(shortest.azi1), Bearing(shortest.azi2 + 180)};
     return paths;
 }

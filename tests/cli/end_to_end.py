@@ -14,6 +14,7 @@ minutes, whole kilometres), from GeodSolve (the WGS84 row) and from the
 contest rule's own example (JO55WW-JO65FR, 43.17 km, 44 points).
 """
 import os
+import platform
 import subprocess
 import sys
 import tempfile
@@ -231,6 +232,13 @@ def run(program, arguments, given, files, environment):
     return run.stdout.decode("latin-1"), run.stderr.decode("latin-1"), run.returncode
 
 
+# Rows whose digits are GeographicLib's own, as it computes them on amd64 and
+# i386 (GeodSolve there gives the same); elsewhere Debian's build of it may
+# fuse multiply-adds and end in other last digits.
+LIBRARY_DIGITS = {"dist_wgs84"}
+X87_MACHINES = {"x86_64", "i386", "i686"}
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     environment = dict(os.environ, LC_ALL="C.UTF-8")
@@ -240,13 +248,19 @@ def main():
     if help_status != 0 or not help_text.startswith("Usage: locator-cli encode"):
         failures += 1
         print(f"--help: {help_status} {help_text[:200]!r}")
+    skipped = 0
     for name, arguments, given, stdout, stderr, status, *files in CASES:
+        if name in LIBRARY_DIGITS and platform.machine() not in X87_MACHINES:
+            skipped += 1
+            print(f"{name}: skipped: GeographicLib's last digits on {platform.machine()} are not the x87 machines'; "
+                  "cli.geodsolve_agreement holds them to this machine's GeodSolve")
+            continue
         expected = (help_text if stdout == "HELP" else stdout, stderr, status)
         got = run(program, arguments, given, files[0] if files else {}, environment)
         if got != expected:
             failures += 1
             print(f"{name}: expected {expected!r}\n{' ' * len(name)}  got      {got!r}")
-    print(f"{len(CASES) + 1 - failures} of {len(CASES) + 1} cases pass")
+    print(f"{len(CASES) + 1 - failures - skipped} of {len(CASES) + 1} cases pass, {skipped} skipped")
     return 1 if failures else 0
 
 
