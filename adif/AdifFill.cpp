@@ -20,14 +20,14 @@ namespace adif {
 namespace {
 
 // The fields the fill reads or writes; each may stand once in a record.
-enum Slot { Lat, Lon, MyLat, MyLon, Grid, GridExt, MyGrid, MyGridExt, AntPath, Distance, AntAz, slotCount };
-constexpr std::array<std::string_view, slotCount> slotNames = {
+enum Slot { kLat, kLon, kMyLat, kMyLon, kGrid, kGridExt, kMyGrid, kMyGridExt, kAntPath, kDistance, kAntAz, kSlotCount };
+constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
     "LAT",      "LON",      "MY_LAT", "MY_LON", "GRIDSQUARE", "GRIDSQUARE_EXT", "MY_GRIDSQUARE", "MY_GRIDSQUARE_EXT",
     "ANT_PATH", "DISTANCE", "ANT_AZ",
 };
 
 // ADIF 3.1.5: of a longer GRIDSQUARE_EXT, an importer ignores what lies beyond.
-constexpr std::size_t extensionLimit = 4;
+constexpr std::size_t kExtensionLimit = 4;
 
 bool IsBlank(std::string_view text)
 {
@@ -40,11 +40,11 @@ public:
     {
         for (const auto &field : record.fields) {
             const auto name = record.bytes.substr(field.nameBegin, field.nameSize);
-            for (std::size_t slot = 0; slot < slotCount; ++slot) {
-                if (SameName(name, slotNames[slot])) {
+            for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+                if (SameName(name, kSlotNames[slot])) {
                     if (slots_[slot] != nullptr) {
                         throw geo::InputError(
-                            geo::Message::Translated("%s stands twice in the record", {slotNames[slot]}));
+                            geo::Message::Translated("%s stands twice in the record", {kSlotNames[slot]}));
                     }
                     slots_[slot] = &field;
                 }
@@ -58,9 +58,8 @@ public:
     std::string_view Value(Slot slot) const
     {
         const auto *field = slots_[slot];
-        if (field == nullptr) {
+        if (field == nullptr)
             return {};
-        }
         const auto value = record_.bytes.substr(field->dataBegin, field->dataEnd - field->dataBegin);
         return IsBlank(value) ? std::string_view() : value;
     }
@@ -68,7 +67,7 @@ public:
 
 private:
     const AdifSegment &record_;
-    std::array<const AdifField *, slotCount> slots_{};
+    std::array<const AdifField *, kSlotCount> slots_{};
 };
 
 // A reader's InputError, led by the names of the fields it read.
@@ -83,7 +82,7 @@ template <typename Read> auto Named(std::string_view fields, const Read &read)
 
 std::string NameList(Slot first, Slot second)
 {
-    return std::string(slotNames[first]) + ", " + std::string(slotNames[second]);
+    return std::string(kSlotNames[first]) + ", " + std::string(kSlotNames[second]);
 }
 
 // Exact LAT/LON first, then the locator with its extension.
@@ -92,25 +91,26 @@ std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot la
 {
     if (fields.Has(lat) || fields.Has(lon)) {
         if (!fields.Has(lat) || !fields.Has(lon)) {
-            throw geo::InputError(geo::Message::Translated("%s and %s go together", {slotNames[lat], slotNames[lon]}));
+            throw geo::InputError(
+                geo::Message::Translated("%s and %s go together", {kSlotNames[lat], kSlotNames[lon]}));
         }
-        const auto lonText = Named(slotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
-        const auto latText = Named(slotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });
+        const auto lonText = Named(
+            kSlotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
+        const auto latText = Named(
+            kSlotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });
         return Named(NameList(lat, lon), [&] { return geo::ReadPosition(lonText, latText, geo::Notation{}); });
     }
     if (fields.Has(ext) && fields.Value(grid).size() != 8) {
         throw geo::InputError(
-            geo::Message::Translated("%s needs an 8-character %s", {slotNames[ext], slotNames[grid]}));
+            geo::Message::Translated("%s needs an 8-character %s", {kSlotNames[ext], kSlotNames[grid]}));
     }
-    if (!fields.Has(grid)) {
+    if (!fields.Has(grid))
         return std::nullopt;
-    }
-    if (!fields.Has(ext)) {
-        return Named(slotNames[grid], [&] { return geo::Centre(geo::Locator::Read(fields.Value(grid))); });
-    }
+    if (!fields.Has(ext))
+        return Named(kSlotNames[grid], [&] { return geo::Centre(geo::Locator::Read(fields.Value(grid))); });
     const auto extension = fields.Value(ext);
-    fill.extensionCut = fill.extensionCut || extension.size() > extensionLimit;
-    const auto locator = std::string(fields.Value(grid)) + std::string(extension.substr(0, extensionLimit));
+    fill.extensionCut = fill.extensionCut || extension.size() > kExtensionLimit;
+    const auto locator = std::string(fields.Value(grid)) + std::string(extension.substr(0, kExtensionLimit));
     return Named(NameList(grid, ext), [&] { return geo::Centre(geo::Locator::Read(locator)); });
 }
 
@@ -118,15 +118,12 @@ enum class Path { Short, Long, Other };
 
 Path ReadPath(std::string_view value)
 {
-    if (value.empty() || SameName(value, "S")) {
+    if (value.empty() || SameName(value, "S"))
         return Path::Short;
-    }
-    if (SameName(value, "L")) {
+    if (SameName(value, "L"))
         return Path::Long;
-    }
-    if (SameName(value, "G") || SameName(value, "O")) {
+    if (SameName(value, "G") || SameName(value, "O"))
         return Path::Other;
-    }
     throw geo::InputError(geo::Message::Translated("ANT_PATH is none of S, L, G, O"));
 }
 
@@ -158,9 +155,8 @@ Insertion InsertionPoint(const AdifSegment &record)
     std::size_t reach = 0;
     for (const auto &field : record.fields) {
         reach = std::max(reach, Reach(record, field));
-        if (reach <= field.dataEnd) {
+        if (reach <= field.dataEnd)
             insertion = {field.dataEnd, true};
-        }
     }
     return insertion;
 }
@@ -176,7 +172,7 @@ bool ReadIntoBy(const AdifSegment &record, const AdifField &replaced)
 
 void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields, const Values &values)
 {
-    for (const auto &[slot, value] : {std::pair{Distance, &values.km}, std::pair{AntAz, &values.az}}) {
+    for (const auto &[slot, value] : {std::pair{kDistance, &values.km}, std::pair{kAntAz, &values.az}}) {
         if (*value && fields.Field(slot) != nullptr && ReadIntoBy(record, *fields.Field(slot))) {
             fill.outcome = AdifOutcome::InsideAnotherField;
             return;
@@ -186,29 +182,25 @@ void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields,
     const auto insertion = InsertionPoint(record);
     std::optional<AdifEdit> inserted; // the added fields, one after the other
     const auto put = [&](Slot slot, const std::optional<std::string> &value) {
-        if (!value) {
+        if (!value)
             return;
-        }
         const auto begin = fill.text.size();
         if (const auto *field = fields.Field(slot)) {
             style.AppendReplacement(fill.text, *field, *value);
             fill.edits.push_back({field->tag, field->dataEnd, begin, fill.text.size()});
             return;
         }
-        if (insertion.afterField) {
+        if (insertion.afterField)
             fill.text += style.Separator();
-        }
-        style.AppendNewField(fill.text, slotNames[slot], *value);
-        if (!inserted) {
+        style.AppendNewField(fill.text, kSlotNames[slot], *value);
+        if (!inserted)
             inserted = AdifEdit{insertion.at, insertion.at, begin, begin};
-        }
         inserted->textEnd = fill.text.size();
     };
-    put(Distance, values.km);
-    put(AntAz, values.az);
-    if (inserted) {
+    put(kDistance, values.km);
+    put(kAntAz, values.az);
+    if (inserted)
         fill.edits.push_back(*inserted);
-    }
     // The fields stand in any order; an insertion goes before a field replaced at the same place.
     std::sort(fill.edits.begin(), fill.edits.end(), [](const AdifEdit &a, const AdifEdit &b) {
         return a.begin != b.begin ? a.begin < b.begin : a.end < b.end;
@@ -218,22 +210,21 @@ void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields,
 void Fill(AdifFill &fill, const AdifSegment &record, const AdifFillOptions &options)
 {
     const RecordFields fields(record);
-    const bool wantKm = options.overwrite || !fields.Has(Distance);
-    const bool wantAz = options.overwrite || !fields.Has(AntAz);
+    const bool wantKm = options.overwrite || !fields.Has(kDistance);
+    const bool wantAz = options.overwrite || !fields.Has(kAntAz);
     if (!wantKm && !wantAz) {
         fill.outcome = AdifOutcome::AlreadyFilled;
         return;
     }
-    const auto path = ReadPath(fields.Value(AntPath));
+    const auto path = ReadPath(fields.Value(kAntPath));
     if (path == Path::Other) {
         fill.outcome = AdifOutcome::OtherPath;
         return;
     }
-    const auto contacted = StationPosition(fields, Lat, Lon, Grid, GridExt, fill);
-    auto own = StationPosition(fields, MyLat, MyLon, MyGrid, MyGridExt, fill);
-    if (!own) {
+    const auto contacted = StationPosition(fields, kLat, kLon, kGrid, kGridExt, fill);
+    auto own = StationPosition(fields, kMyLat, kMyLon, kMyGrid, kMyGridExt, fill);
+    if (!own)
         own = options.home;
-    }
     if (!contacted || !own) {
         fill.outcome = !contacted ? AdifOutcome::NoContactPosition : AdifOutcome::NoOwnPosition;
         return;
@@ -250,18 +241,15 @@ void Fill(AdifFill &fill, const AdifSegment &record, const AdifFillOptions &opti
         values = {DistanceText(paths.longPath->km), BearingText(paths.longPath->az)};
     } else {
         values.km = DistanceText(paths.km);
-        if (paths.bearings) {
+        if (paths.bearings)
             values.az = BearingText(paths.bearings->az);
-        } else {
+        else
             fill.outcome = AdifOutcome::FilledWithoutBearing;
-        }
     }
-    if (!wantKm) {
+    if (!wantKm)
         values.km.reset();
-    }
-    if (!wantAz) {
+    if (!wantAz)
         values.az.reset();
-    }
     if (!values.km && !values.az) {
         fill.outcome = AdifOutcome::NoBearing;
         return;

@@ -39,7 +39,7 @@ enum class AdifOutcome {
     InsideAnotherField,
     Unreadable, // stays last
 };
-inline constexpr std::size_t adifOutcomeCount = static_cast<std::size_t>(AdifOutcome::Unreadable) + 1;
+inline constexpr std::size_t kAdifOutcomeCount = static_cast<std::size_t>(AdifOutcome::Unreadable) + 1;
 
 // What a record gets. One is kept for a whole log, so that its buffers
 // grow once rather than for each record.

@@ -12,23 +12,21 @@ namespace adif {
 namespace {
 
 // X D D D _ M M . M M M
-constexpr std::string_view shape = "XDDD MM.MMM";
+constexpr std::string_view kShape = "XDDD MM.MMM";
 
 bool Fits(std::string_view value, std::string_view letters)
 {
-    if (value.size() != shape.size()) {
+    if (value.size() != kShape.size())
         return false;
-    }
-    for (std::size_t i = 0; i < shape.size(); ++i) {
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
         const char c = value[i];
-        const char want = shape[i];
+        const char want = kShape[i];
         const bool ok = want == 'X'   ? letters.find(geo::AsciiUpper(c)) != std::string_view::npos
                         : want == ' ' ? c == ' '
                         : want == '.' ? c == '.'
                                       : c >= '0' && c <= '9';
-        if (!ok) {
+        if (!ok)
             return false;
-        }
     }
     return true;
 }

@@ -15,9 +15,8 @@ namespace {
 void Write(std::streambuf &output, std::string_view bytes)
 {
     if (output.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
-        static_cast<std::streamsize>(bytes.size())) {
+        static_cast<std::streamsize>(bytes.size()))
         throw std::runtime_error(geo::Message::Translated("cannot write the output"));
-    }
 }
 
 void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill &fill)
@@ -76,9 +75,8 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
     while (reader.Next(segment)) {
         const bool isRecord =
             segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
-        if (segment.closer != AdifSegment::Closer::Header) {
+        if (segment.closer != AdifSegment::Closer::Header)
             summary.tagsWithoutLength += segment.tagsWithoutLength;
-        }
         if (continued || segment.closer == AdifSegment::Closer::Header || !isRecord) {
             Write(output, segment.bytes);
             continued = segment.continues;
@@ -95,9 +93,8 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
         FillRecord(segment, options, fill);
         ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
         summary.extensionsCut += fill.extensionCut ? 1 : 0;
-        if (fill.outcome == AdifOutcome::Unreadable) {
+        if (fill.outcome == AdifOutcome::Unreadable)
             Report(errors, summary.records, RecordOffset(segment), fill.problem);
-        }
         WriteEdited(output, segment.bytes, fill);
     }
     return summary;

@@ -14,9 +14,9 @@ namespace adif {
 
 struct AdifSummary {
     std::uint64_t records = 0;
-    std::array<std::uint64_t, adifOutcomeCount> outcomes{}; // by AdifOutcome
-    std::uint64_t extensionsCut = 0;                        // records, see AdifFill::extensionCut
-    std::uint64_t tagsWithoutLength = 0;                    // outside the header
+    std::array<std::uint64_t, kAdifOutcomeCount> outcomes{}; // by AdifOutcome
+    std::uint64_t extensionsCut = 0;                         // records, see AdifFill::extensionCut
+    std::uint64_t tagsWithoutLength = 0;                     // outside the header
     std::uint64_t Count(AdifOutcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
 };
 

@@ -13,10 +13,10 @@ namespace adif {
 
 namespace {
 
-constexpr std::size_t chunkSize = std::size_t{64} * 1024;
-constexpr std::size_t noEnd = static_cast<std::size_t>(-1);
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
+constexpr std::size_t kNoEnd = static_cast<std::size_t>(-1);
 // 18 digits stay below 2^63: a longer length is refused, not wrapped.
-constexpr std::size_t maxLengthDigits = 18;
+constexpr std::size_t kMaxLengthDigits = 18;
 
 bool IsDigit(unsigned char c)
 {
@@ -35,9 +35,8 @@ std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64
 {
     std::size_t index = begin;
     for (std::uint64_t characters = 0; characters < count; ++characters) {
-        if (index >= bytes.size()) {
+        if (index >= bytes.size())
             return bytes.size() + 1;
-        }
         const std::size_t size = geo::Utf8SequenceLength(bytes.substr(index, 4));
         index += size == 0 ? 1 : size;
     }
@@ -45,7 +44,7 @@ std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64
 }
 
 AdifReader::AdifReader(std::streambuf &input, std::size_t recordLimit)
-    : input_(input), recordLimit_(std::max<std::size_t>(recordLimit, 8)), buffer_(chunkSize)
+    : input_(input), recordLimit_(std::max<std::size_t>(recordLimit, 8)), buffer_(kChunkSize)
 {
 }
 
@@ -55,9 +54,8 @@ bool AdifReader::Next(AdifSegment &segment)
     segment.problem.reset();
     segment.continues = false;
     segment.tagsWithoutLength = 0;
-    if (!Available(0)) {
+    if (!Available(0))
         return false;
-    }
     if (skippingTooLong_) {
         ReadTooLong(segment);
         return true;
@@ -80,13 +78,11 @@ bool AdifReader::Next(AdifSegment &segment)
 // Index counts from the start of the segment, so that a refill may move it.
 bool AdifReader::More(std::size_t index)
 {
-    if (index >= recordLimit_ && !skippingTooLong_) {
+    if (index >= recordLimit_ && !skippingTooLong_)
         throw Stop{};
-    }
     while (begin_ + index >= end_) {
-        if (inputEnded_) {
+        if (inputEnded_)
             return false;
-        }
         Refill();
     }
     return true;
@@ -100,9 +96,8 @@ void AdifReader::Refill()
         end_ -= begin_;
         begin_ = 0;
     }
-    if (buffer_.size() - end_ < chunkSize) {
-        buffer_.resize(end_ + chunkSize);
-    }
+    if (buffer_.size() - end_ < kChunkSize)
+        buffer_.resize(end_ + kChunkSize);
     const auto got = input_.sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
     if (got <= 0) {
         inputEnded_ = true;
@@ -130,9 +125,8 @@ void AdifReader::ReadSegment(AdifSegment &segment)
                 segment.closingTag = index;
                 return;
             }
-            if (!segment.fields.empty() && !segment.problem) {
+            if (!segment.fields.empty() && !segment.problem)
                 segment.problem = AdifProblem{AdifProblemKind::NotClosed, OffsetOf(begin_ + index)};
-            }
             segment.closer = AdifSegment::Closer::Input;
             Close(segment, index);
             return;
@@ -161,10 +155,10 @@ void AdifReader::ReadSegment(AdifSegment &segment)
 void AdifReader::ReadTooLong(AdifSegment &segment)
 {
     // Room for a whole character or the start of a tag before the piece ends.
-    constexpr std::size_t room = 8;
+    constexpr std::size_t kRoom = 8;
     segment.closer = AdifSegment::Closer::Input;
     std::size_t index = 0;
-    while (index + room <= recordLimit_) {
+    while (index + kRoom <= recordLimit_) {
         if (!Available(index)) {
             skippingTooLong_ = false;
             Close(segment, index);
@@ -186,9 +180,8 @@ void AdifReader::ReadTooLong(AdifSegment &segment)
             Close(segment, after);
             return;
         }
-        if (tag == Tag::Field) {
+        if (tag == Tag::Field)
             skipped_ = {field.length, field.length, false};
-        }
         index = after;
     }
     segment.continues = true;
@@ -224,13 +217,11 @@ AdifReader::Tag AdifReader::ReadTag(std::size_t tag, std::size_t &after, AdifFie
     field.tag = tag;
     field.nameBegin = tag + 1;
     std::size_t index = field.nameBegin;
-    while (Available(index) && !EndsName(At(begin_ + index))) {
+    while (Available(index) && !EndsName(At(begin_ + index)))
         ++index;
-    }
     field.nameSize = index - field.nameBegin;
-    if (!Available(index) || field.nameSize == 0 || At(begin_ + index) == '<') {
+    if (!Available(index) || field.nameSize == 0 || At(begin_ + index) == '<')
         return Tag::Text;
-    }
     if (At(begin_ + index) == '>') {
         const std::string_view name(buffer_.data() + begin_ + field.nameBegin, field.nameSize);
         const bool header = SameName(name, "EOH");
@@ -241,9 +232,8 @@ AdifReader::Tag AdifReader::ReadTag(std::size_t tag, std::size_t &after, AdifFie
             return Tag::Closer;
         }
         if (header) {
-            if (!segment.problem) {
+            if (!segment.problem)
                 segment.problem = AdifProblem{AdifProblemKind::HeaderEndLate, OffsetOf(begin_ + tag)};
-            }
             return Tag::LateHeaderEnd;
         }
         ++segment.tagsWithoutLength;
@@ -252,22 +242,18 @@ AdifReader::Tag AdifReader::ReadTag(std::size_t tag, std::size_t &after, AdifFie
     }
     ++index;
     const auto length = ReadLength(index);
-    if (!length || !Available(index)) {
+    if (!length || !Available(index))
         return Tag::Text;
-    }
     if (At(begin_ + index) == ':') {
         field.typeBegin = ++index;
-        while (Available(index) && !EndsName(At(begin_ + index))) {
+        while (Available(index) && !EndsName(At(begin_ + index)))
             ++index;
-        }
         field.typeSize = index - field.typeBegin;
-        if (field.typeSize == 0 || !Available(index)) {
+        if (field.typeSize == 0 || !Available(index))
             return Tag::Text;
-        }
     }
-    if (At(begin_ + index) != '>') {
+    if (At(begin_ + index) != '>')
         return Tag::Text;
-    }
     field.dataBegin = index + 1;
     field.length = *length;
     after = field.dataBegin;
@@ -279,15 +265,13 @@ std::optional<std::size_t> AdifReader::ReadLength(std::size_t &index)
     std::size_t length = 0;
     std::size_t digits = 0;
     while (Available(index) && IsDigit(At(begin_ + index))) {
-        if (++digits > maxLengthDigits) {
+        if (++digits > kMaxLengthDigits)
             return std::nullopt;
-        }
         length = length * 10 + (At(begin_ + index) - '0');
         ++index;
     }
-    if (digits == 0) {
+    if (digits == 0)
         return std::nullopt;
-    }
     return length;
 }
 
@@ -300,30 +284,27 @@ std::size_t AdifReader::ReadData(std::size_t begin, AdifField &field, AdifSegmen
     // ASCII data, as nearly every field is, counts the same either way.
     if (length < recordLimit_ - begin && Available(begin + length)) {
         const auto *data = buffer_.data() + begin_ + begin;
-        if (std::all_of(data, data + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (std::all_of(data, data + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             return begin + length;
-        }
     }
     std::size_t index = begin;
     std::uint64_t bytes = 0;
-    std::size_t byteEnd = noEnd;
+    std::size_t byteEnd = kNoEnd;
     for (std::uint64_t characters = 0; characters < length; ++characters) {
         if (!Available(index)) {
-            if (!segment.problem) {
+            if (!segment.problem)
                 segment.problem = AdifProblem{AdifProblemKind::DataPastEnd, OffsetOf(begin_ + begin)};
-            }
             return index;
         }
-        if (byteEnd != noEnd && At(begin_ + index) == '<') {
+        if (byteEnd != kNoEnd && At(begin_ + index) == '<') {
             field.countedInBytes = true;
             return byteEnd;
         }
         const auto size = CharacterSize(index);
         index += size;
         bytes += size;
-        if (bytes == length) {
+        if (bytes == length)
             byteEnd = index;
-        }
     }
     return index;
 }
@@ -332,11 +313,9 @@ std::size_t AdifReader::ReadData(std::size_t begin, AdifField &field, AdifSegmen
 std::size_t AdifReader::MultiByteSize(std::size_t index)
 {
     const std::size_t expected = geo::Utf8LengthFromLead(At(begin_ + index));
-    for (std::size_t next = 1; next < expected; ++next) {
-        if (!Available(index + next)) {
+    for (std::size_t next = 1; next < expected; ++next)
+        if (!Available(index + next))
             return 1;
-        }
-    }
     const std::size_t size = geo::Utf8SequenceLength({buffer_.data() + begin_ + index, expected});
     return size == 0 ? 1 : size;
 }
@@ -345,9 +324,8 @@ void AdifReader::Close(AdifSegment &segment, std::size_t end)
 {
     segment.bytes = std::string_view(buffer_.data() + begin_, end);
     segment.offset = OffsetOf(begin_);
-    if (segment.closer == AdifSegment::Closer::Input) {
+    if (segment.closer == AdifSegment::Closer::Input)
         segment.closingTag = end;
-    }
     begin_ += end;
 }
 

@@ -66,9 +66,9 @@ struct AdifSegment {
 // and counting bytes ends between two characters, the byte count holds.
 class AdifReader {
 public:
-    static constexpr std::size_t defaultRecordLimit = std::size_t{1} << 20;
+    static constexpr std::size_t kDefaultRecordLimit = std::size_t{1} << 20;
 
-    explicit AdifReader(std::streambuf &input, std::size_t recordLimit = defaultRecordLimit);
+    explicit AdifReader(std::streambuf &input, std::size_t recordLimit = kDefaultRecordLimit);
 
     // False at the end of the input, when nothing is left to give.
     bool Next(AdifSegment &segment);
@@ -115,8 +115,9 @@ private:
 // ADIF names compare without regard to case.
 inline bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
+    return a.size() == b.size() &&
+           std::equal(
+               a.begin(), a.end(), b.begin(), [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
 }
 
 // Where `count` characters from `begin` end, counted as the reader counts

@@ -15,18 +15,20 @@ namespace {
 
 bool IsBlank(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 bool HasLower(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return geo::AsciiUpper(c) != c; });
+    return std::any_of(
+        text.begin(), text.end(), [](char c) { return geo::AsciiUpper(c) != c; });
 }
 
 bool HasUpper(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return geo::AsciiLower(c) != c; });
+    return std::any_of(
+        text.begin(), text.end(), [](char c) { return geo::AsciiLower(c) != c; });
 }
 
 // <NAME:LENGTH[:TYPE]>VALUE, the name in lower case where asked for.
@@ -34,9 +36,8 @@ void AppendSpecifier(std::string &text, std::string_view name, bool lowerName, s
                      std::string_view value)
 {
     text += '<';
-    for (const char c : name) {
+    for (const char c : name)
         text += lowerName ? geo::AsciiLower(c) : c;
-    }
     text += ':';
     std::array<char, 24> digits{};
     text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value.size()).ptr);
@@ -50,22 +51,19 @@ void AppendSpecifier(std::string &text, std::string_view name, bool lowerName, s
 AdifStyle::AdifStyle(const AdifSegment &record) : bytes_(record.bytes)
 {
     const auto &fields = record.fields;
-    if (fields.empty()) {
+    if (fields.empty())
         return;
-    }
     lowerNames_ = std::none_of(fields.begin(), fields.end(), [&](const AdifField &field) {
         return HasUpper(bytes_.substr(field.nameBegin, field.nameSize));
     });
     const auto &last = fields.back();
-    if (last.typeSize > 0) {
+    if (last.typeSize > 0)
         numberType_ = HasLower(bytes_.substr(last.typeBegin, last.typeSize)) ? ":n" : ":N";
-    }
     const auto from = fields.size() > 1 ? fields[fields.size() - 2].dataEnd : last.dataEnd;
     const auto to = fields.size() > 1 ? last.tag : record.closingTag;
     const auto between = bytes_.substr(from, to - from);
-    if (IsBlank(between)) {
+    if (IsBlank(between))
         separator_ = between;
-    }
 }
 
 void AdifStyle::AppendNewField(std::string &text, std::string_view upperName, std::string_view value) const

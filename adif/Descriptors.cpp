@@ -36,9 +36,8 @@ void DescriptorOutput::Flush()
     const char *from = pbase();
     while (from < pptr()) {
         const auto written = write(descriptor_, from, static_cast<std::size_t>(pptr() - from));
-        if (written < 0 && errno == EINTR) {
+        if (written < 0 && errno == EINTR)
             continue;
-        }
         if (written <= 0) {
             setp(buffer_.get(), buffer_.get() + kBlock);
             Fail<WriteFailure>(name_());
@@ -62,9 +61,8 @@ std::streamsize DescriptorOutput::xsputn(const char *bytes, std::streamsize coun
 {
     std::streamsize done = 0;
     while (done < count) {
-        if (pptr() == epptr()) {
+        if (pptr() == epptr())
             Flush();
-        }
         const auto room = std::min<std::streamsize>(epptr() - pptr(), count - done);
         std::memcpy(pptr(), bytes + done, static_cast<std::size_t>(room));
         pbump(static_cast<int>(room));
@@ -82,16 +80,14 @@ int DescriptorOutput::sync()
 DescriptorInput::DescriptorInput(const std::string &path)
     : name_(path), descriptor_(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC))
 {
-    if (descriptor_ < 0) {
+    if (descriptor_ < 0)
         Fail<ReadFailure>(name_);
-    }
 }
 
 DescriptorInput::~DescriptorInput()
 {
-    if (descriptor_ != STDIN_FILENO) {
+    if (descriptor_ != STDIN_FILENO)
         close(descriptor_);
-    }
 }
 
 bool DescriptorInput::Waiting() const
@@ -102,17 +98,14 @@ bool DescriptorInput::Waiting() const
 
 std::size_t DescriptorInput::Read(std::span<char> into)
 {
-    if (answers_ != nullptr && !Waiting()) {
+    if (answers_ != nullptr && !Waiting())
         answers_->Flush();
-    }
     for (;;) {
         const auto got = read(descriptor_, into.data(), into.size());
-        if (got < 0 && errno == EINTR) {
+        if (got < 0 && errno == EINTR)
             continue;
-        }
-        if (got < 0) {
+        if (got < 0)
             Fail<ReadFailure>(name_);
-        }
         return static_cast<std::size_t>(got);
     }
 }
@@ -121,9 +114,8 @@ DescriptorInput::int_type DescriptorInput::underflow()
 {
     buffer_.resize(kBlock);
     const std::size_t got = Read(buffer_);
-    if (got == 0) {
+    if (got == 0)
         return traits_type::eof();
-    }
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
     return traits_type::to_int_type(buffer_[0]);
 }
@@ -132,12 +124,10 @@ void WriteMessage(int descriptor, std::string_view text)
 {
     while (!text.empty()) {
         const auto written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
+        if (written < 0 && errno == EINTR)
             continue;
-        }
-        if (written <= 0) {
+        if (written <= 0)
             return;
-        }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
 }

@@ -29,22 +29,20 @@ std::string FolderOf(const std::string &path)
 std::string LinkTarget(const std::string &path)
 {
     // As many links as the kernel follows in one name (MAXSYMLINKS).
-    constexpr int maxLinks = 40;
+    constexpr int kMaxLinks = 40;
     std::string name = path;
     for (int links = 0;; ++links) {
         struct stat status {};
-        if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return name;
-        }
-        if (links == maxLinks) {
+        if (links == kMaxLinks) {
             errno = ELOOP;
             Fail<WriteFailure>(path);
         }
         std::vector<char> target(static_cast<std::size_t>(status.st_size) + 2);
         const auto size = readlink(name.c_str(), target.data(), target.size());
-        if (size < 0 || static_cast<std::size_t>(size) >= target.size()) {
+        if (size < 0 || static_cast<std::size_t>(size) >= target.size())
             Fail<WriteFailure>(path);
-        }
         const std::string link(target.data(), static_cast<std::size_t>(size));
         if (link.starts_with('/') || name.find('/') == std::string::npos) {
             name = link;
@@ -64,9 +62,8 @@ volatile std::sig_atomic_t pending = 0;
 
 extern "C" void RemovePending(int signal)
 {
-    if (pending != 0) {
+    if (pending != 0)
         unlink(pendingName.data());
-    }
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     sigaction(signal, &standard, nullptr);
@@ -77,9 +74,8 @@ extern "C" void RemovePending(int signal)
 // as nohup does SIGHUP and a shell a background job's SIGINT, stays ignored.
 void RemoveOnSignals(const std::string &temporary)
 {
-    if (temporary.size() >= pendingName.size()) {
+    if (temporary.size() >= pendingName.size())
         return;
-    }
     std::memcpy(pendingName.data(), temporary.c_str(), temporary.size() + 1);
     pending = 1;
     struct sigaction removal {};
@@ -87,9 +83,8 @@ void RemoveOnSignals(const std::string &temporary)
     sigemptyset(&removal.sa_mask);
     for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
         struct sigaction current {};
-        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
             sigaction(signal, &removal, nullptr);
-        }
     }
 }
 
@@ -104,9 +99,8 @@ mode_t NewFileMode()
 // its permissions; set-ID bits only with the owner and group they were for.
 int CarryOver(int descriptor, const struct stat *old)
 {
-    if (old == nullptr) {
+    if (old == nullptr)
         return fchmod(descriptor, NewFileMode());
-    }
     mode_t mode = old->st_mode & 07777;
     if (fchown(descriptor, old->st_uid, old->st_gid) != 0) {
         mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
@@ -124,9 +118,8 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_
     if (exists && !S_ISREG(old.st_mode)) {
         inPlace_ = true;
         descriptor_ = open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-        if (descriptor_ < 0) {
+        if (descriptor_ < 0)
             Fail<WriteFailure>(path_);
-        }
         output_.emplace(descriptor_, path_);
         return;
     }
@@ -138,9 +131,8 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_
     pattern.assign(text.begin(), text.end());
     pattern.push_back('\0');
     descriptor_ = mkstemp(pattern.data());
-    if (descriptor_ < 0) {
+    if (descriptor_ < 0)
         Fail<WriteFailure>(path_);
-    }
     temporary_ = pattern.data();
     RemoveOnSignals(temporary_);
     if (CarryOver(descriptor_, exists ? &old : nullptr) != 0) {
@@ -156,9 +148,8 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_
 
 ReplacingFile::~ReplacingFile()
 {
-    if (descriptor_ < 0) {
+    if (descriptor_ < 0)
         return;
-    }
     close(descriptor_);
     if (!inPlace_) {
         pending = 0;
@@ -169,15 +160,13 @@ ReplacingFile::~ReplacingFile()
 void ReplacingFile::Commit()
 {
     output_->Flush();
-    if (!inPlace_ && fsync(descriptor_) != 0) {
+    if (!inPlace_ && fsync(descriptor_) != 0)
         Fail<WriteFailure>(temporary_);
-    }
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (inPlace_) {
-        if (close(descriptor) != 0) {
+        if (close(descriptor) != 0)
             Fail<WriteFailure>(path_);
-        }
         return;
     }
     pending = 0;
@@ -208,9 +197,8 @@ bool FeedsItself(int input, int output)
     struct stat in {};
     struct stat out {};
     if (fstat(input, &in) != 0 || fstat(output, &out) != 0 || !S_ISREG(out.st_mode) || in.st_dev != out.st_dev ||
-        in.st_ino != out.st_ino) {
+        in.st_ino != out.st_ino)
         return false;
-    }
     const off_t position = lseek(input, 0, SEEK_CUR);
     return position >= 0 && position < in.st_size;
 }

@@ -24,12 +24,11 @@ int main()
             break;
         const std::size_t colon = log.find(':', at);
         std::size_t length = 0;
-        if (colon < close) {
+        if (colon < close)
             for (std::size_t i = colon + 1; i < close && std::isdigit(static_cast<unsigned char>(log[i])) != 0; ++i)
                 length = length * 10 + static_cast<std::size_t>(log[i] - '0');
-        } else if (close - at == 4 && strncasecmp(log.data() + at + 1, "EOR", 3) == 0) {
+        else if (close - at == 4 && strncasecmp(log.data() + at + 1, "EOR", 3) == 0)
             ++records;
-        }
         at = close + 1 + length;
     }
     std::printf("%ld\n", records);

@@ -27,9 +27,8 @@ geo::Position ReadHome(std::string_view text)
     std::size_t next = 0;
     try {
         const geo::Point point = geo::ReadPoint(fields.View(), next, geo::Notation{});
-        if (next != fields.View().size()) {
+        if (next != fields.View().size())
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
-        }
         return point.position;
     } catch (const geo::InputError &error) {
         throw geo::UsageError(Message::NoPoint("--home", text, error.what()));
@@ -48,9 +47,8 @@ geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
 {
     adif::AdifFillOptions fill;
     fill.overwrite = options.overwrite;
-    if (options.home) {
+    if (options.home)
         fill.home = ReadHome(*options.home);
-    }
     const std::string input(options.arguments.empty() ? "-" : options.arguments[0]);
     const std::string output(options.arguments.size() < 2 ? "-" : options.arguments[1]);
     if (input != "-" && output != "-" && adif::SameFile(input, output)) {

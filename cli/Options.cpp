@@ -156,10 +156,9 @@ private:
     // -h, --help, -v or --version in place of a command.
     bool Global()
     {
-        for (const OptionRow &row : std::span(kOptions).first(2)) {
+        for (const OptionRow &row : std::span(kOptions).first(2))
             if (current_ == std::string("-") + row.letter || current_ == "--" + std::string(row.name))
                 row.apply(options_, {}, current_);
-        }
         return options_.action != Action::Run;
     }
 
@@ -213,10 +212,9 @@ private:
 
     static const OptionRow *Find(std::string_view name, bool isLong)
     {
-        for (const OptionRow &row : kOptions) {
+        for (const OptionRow &row : kOptions)
             if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front()))
                 return &row;
-        }
         return nullptr;
     }
 

@@ -37,9 +37,8 @@ std::string ByBytes(std::string_view bytes, const adif::AdifField &field)
 std::string ByCharacters(std::string_view bytes, const adif::AdifField &field)
 {
     std::size_t end = field.dataBegin;
-    for (std::uint64_t count = 0; count < field.length && end < bytes.size(); ++count) {
+    for (std::uint64_t count = 0; count < field.length && end < bytes.size(); ++count)
         end += std::max<std::size_t>(geo::Utf8SequenceLength(bytes.substr(end, 4)), 1);
-    }
     return std::string(bytes.substr(field.dataBegin, std::min(end, bytes.size()) - field.dataBegin));
 }
 
@@ -66,9 +65,8 @@ std::vector<Segment> Segments(const std::string &log)
                 continue;
             }
             auto cut = field.tag;
-            while (previousEnd && cut > std::max(done, *previousEnd) && Blank(segment.bytes.substr(cut - 1, 1))) {
+            while (previousEnd && cut > std::max(done, *previousEnd) && Blank(segment.bytes.substr(cut - 1, 1)))
                 --cut;
-            }
             read.rest += segment.bytes.substr(done, cut - done);
             done = field.dataEnd;
             previousEnd = done;
@@ -104,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     Require(summary.Count(adif::AdifOutcome::Unreadable) > 0 || written.size() >= log.size() || overwrite,
             "without --overwrite nothing gets shorter");
-    if (summary.Count(adif::AdifOutcome::Filled) == 0 && summary.Count(adif::AdifOutcome::FilledWithoutBearing) == 0) {
+    if (summary.Count(adif::AdifOutcome::Filled) == 0 && summary.Count(adif::AdifOutcome::FilledWithoutBearing) == 0)
         Require(written == log, "a log with nothing filled comes out byte-identical");
-    }
     return 0;
 }

@@ -29,10 +29,9 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
     const std::size_t length = Utf8LengthFromLead(lead);
     if (length == 0 || length > bytes.size())
         return 0;
-    for (std::size_t k = 1; k < length; ++k) {
+    for (std::size_t k = 1; k < length; ++k)
         if ((byte(k) & 0xC0) != 0x80)
             return 0;
-    }
     // The second byte's narrower ranges rule out overlong forms, surrogates
     // and code points above U+10FFFF.
     const unsigned char second = length > 1 ? byte(1) : 0x80;

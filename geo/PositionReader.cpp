@@ -56,10 +56,9 @@ bool SameLetters(std::string_view text, std::string_view capitals)
 {
     if (text.size() != capitals.size())
         return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i)
         if (AsciiUpper(text[i]) != capitals[i])
             return false;
-    }
     return true;
 }
 
@@ -187,11 +186,10 @@ Position ReadPosition(std::string_view first, std::string_view second, const Not
     Coordinate b = ReadCoordinate(second, notation);
     if (a.axis != Axis::Unknown && a.axis == b.axis)
         throw InputError(Message::SameAxis(first, second));
-    if (a.axis == Axis::Unknown && b.axis == Axis::Unknown) {
+    if (a.axis == Axis::Unknown && b.axis == Axis::Unknown)
         a.axis = notation.latitudeFirst ? Axis::Latitude : Axis::Longitude;
-    } else if (a.axis == Axis::Unknown) {
+    else if (a.axis == Axis::Unknown)
         a.axis = b.axis == Axis::Longitude ? Axis::Latitude : Axis::Longitude;
-    }
     const Coordinate &lon = a.axis == Axis::Longitude ? a : b;
     const Coordinate &lat = a.axis == Axis::Longitude ? b : a;
     const double longitude = Combined(lon, 180, reading, false);

@@ -248,6 +248,7 @@ std::to_chars_result ToChars(char *first, char *last, SoftExtended value, int pr
 
 } // namespace rt
 
+// The standard's own member names. NOLINTBEGIN(readability-identifier-naming)
 template <> class std::numeric_limits<rt::SoftExtended> {
 public:
     static constexpr bool is_specialized = true;
@@ -270,3 +271,4 @@ public:
     static constexpr rt::SoftExtended infinity() { return rt::SoftExtended::FromX87(0x7fff, std::uint64_t{1} << 63); }
     static constexpr rt::SoftExtended quiet_NaN() { return rt::SoftExtended::FromX87(0x7fff, std::uint64_t{3} << 62); }
 };
+// NOLINTEND(readability-identifier-naming)

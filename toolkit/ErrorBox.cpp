@@ -21,12 +21,11 @@ namespace {
 // pictures keep every character of the message in sight.
 QString Visible(QString message)
 {
-    for (QChar &character : message) {
+    for (QChar &character : message)
         if (character.unicode() < 0x20)
             character = QChar(0x2400 + character.unicode());
         else if (character.unicode() == 0x7f)
             character = QChar(0x2421);
-    }
     return message;
 }
 

@@ -37,16 +37,14 @@ std::string Describe(const AdifSegment &segment)
         text += problems[static_cast<int>(segment.problem->kind)];
         text += '@' + std::to_string(segment.problem->offset);
     }
-    if (segment.continues) {
+    if (segment.continues)
         text += " +";
-    }
-    if (segment.tagsWithoutLength > 0) {
+    if (segment.tagsWithoutLength > 0)
         text += " ~" + std::to_string(segment.tagsWithoutLength);
-    }
     return text;
 }
 
-std::vector<std::string> Read(const std::string &input, std::size_t limit = adif::AdifReader::defaultRecordLimit)
+std::vector<std::string> Read(const std::string &input, std::size_t limit = adif::AdifReader::kDefaultRecordLimit)
 {
     std::stringbuf buffer(input);
     adif::AdifReader reader(buffer, limit);
@@ -68,7 +66,7 @@ struct Case {
 };
 
 // clang-format off
-const Case cases[] = {
+const Case kCases[] = {
     {"header_with_free_text", "Log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n<CALL:4>W1AW<EOR>\r\n", {"H ADIF_VER=3.1.4", "R CALL=W1AW", "I"}},
     {"header_never_closed", "LoTW report\n<PROGRAMID:4>LoTW\n<APP_LoTW_EOF>\n", {"H PROGRAMID=LoTW ~1"}},
     {"header_starting_with_a_tag", "<adif_ver:5>3.1.4<eoh><call:4>W1AW<eor>", {"H adif_ver=3.1.4", "R call=W1AW"}},
@@ -102,9 +100,8 @@ const Case cases[] = {
 
 TEST(AdifReader, Segments)
 {
-    for (const auto &c : cases) {
+    for (const auto &c : kCases)
         EXPECT_EQ(Read(c.input), c.segments) << c.name;
-    }
 }
 
 // Past the limit a record passes through, a piece at a time, to its own <EOR>, and the next one
@@ -115,7 +112,7 @@ TEST(AdifReader, RecordTooLong)
         const char *name;
         std::string input;
         std::vector<std::string> segments;
-    } cases[] = {
+    } kCases[] = {
         {"to_its_end",
          "<CALL:1>X<EOR><COMMENT:40>" + std::string(40, 'c') + "<eOr>\n<CALL:1>Y<EOR>",
          {"R CALL=X", "I !too-long@46 +", "I +", "R", "R CALL=Y"}},
@@ -127,9 +124,8 @@ TEST(AdifReader, RecordTooLong)
          "<NAME:30>" + std::string(28, 'n') + "\xC3\xB6<EOR>\n<CALL:1>Y<EOR>",
          {"I !too-long@32 +", "R", "R CALL=Y"}},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : kCases)
         EXPECT_EQ(Read(c.input, 32), c.segments) << c.name;
-    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 // The logging station at the centre of JO61EH; most records name JO62QM,
 // whose centre is 13.375 E, 52 + 25/48 N.
-constexpr geo::Position home{12.375, 51.3125};
+constexpr geo::Position kHome{12.375, 51.3125};
 
 struct Geodesic {
     double azimuth; // degrees, as GeodSolve gives it (-180, 180]
@@ -27,16 +27,15 @@ struct Geodesic {
 // GeodSolve's inverse problem between the logging station and a position.
 Geodesic GeodSolve(double lat, double lon)
 {
-    const std::string command = "echo " + std::to_string(home.lat) + " " + std::to_string(home.lon) + " " +
+    const std::string command = "echo " + std::to_string(kHome.lat) + " " + std::to_string(kHome.lon) + " " +
                                 std::to_string(lat) + " " + std::to_string(lon) + " | GeodSolve -i -p 9";
     FILE *pipe = popen(command.c_str(), "r");
     Geodesic geodesic{};
     double backAzimuth = 0;
     const bool read =
         pipe != nullptr && std::fscanf(pipe, "%lf %lf %lf", &geodesic.azimuth, &backAzimuth, &geodesic.metres) == 3;
-    if (pipe != nullptr) {
+    if (pipe != nullptr)
         pclose(pipe);
-    }
     EXPECT_TRUE(read) << "GeodSolve answers";
     return geodesic;
 }
@@ -57,11 +56,9 @@ std::string Expected(std::string text, const Geodesic &geodesic)
     for (const auto &[key, value] : {std::pair<std::string, std::string>{"#KM", std::to_string(km.size())},
                                      {"$KM", km},
                                      {"#AZ", std::to_string(az.size())},
-                                     {"$AZ", az}}) {
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key)) {
+                                     {"$AZ", az}})
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
             text.replace(at, key.size(), value);
-        }
-    }
     return text;
 }
 
@@ -75,7 +72,7 @@ Result Fill(const std::string &log, bool overwrite = false)
     std::stringbuf input(log);
     std::stringbuf output;
     std::ostringstream errors;
-    adif::FillLog(input, output, {home, overwrite}, errors);
+    adif::FillLog(input, output, {kHome, overwrite}, errors);
     return {output.str(), errors.str()};
 }
 
@@ -87,7 +84,7 @@ struct Case {
 };
 
 // clang-format off
-const Case styleCases[] = {
+const Case kStyleCases[] = {
     {"blank_between_fields", "<CALL:1>X <GRIDSQUARE:6>JO62QM <EOR>", "<CALL:1>X <GRIDSQUARE:6>JO62QM <DISTANCE:#KM>$KM <ANT_AZ:#AZ>$AZ <EOR>"},
     {"line_per_field", "<CALL:1>X\r\n<GRIDSQUARE:6>JO62QM\r\n<EOR>\r\n", "<CALL:1>X\r\n<GRIDSQUARE:6>JO62QM\r\n<DISTANCE:#KM>$KM\r\n<ANT_AZ:#AZ>$AZ\r\n<EOR>\r\n"},
     {"nothing_between", "<GRIDSQUARE:6>JO62QM<EOR>", "<GRIDSQUARE:6>JO62QM<DISTANCE:#KM>$KM<ANT_AZ:#AZ>$AZ<EOR>"},
@@ -119,7 +116,7 @@ const Case styleCases[] = {
 TEST(AdifRewrite, Style)
 {
     const auto geodesic = GeodSolve(52.5 + 1.25 / 60, 13.375);
-    for (const auto &c : styleCases) {
+    for (const auto &c : kStyleCases) {
         const auto result = Fill(c.in, c.overwrite);
         EXPECT_EQ(result.output, Expected(c.out, geodesic)) << c.name;
         EXPECT_EQ(result.errors, "") << c.name;
@@ -129,8 +126,8 @@ TEST(AdifRewrite, Style)
 // Two points of one meridian: the long path is the rest of its ellipse, twice pole to pole.
 TEST(AdifRewrite, LongPathAlongTheMeridian)
 {
-    const auto shortPath = GeodSolve(60, home.lon);
-    const auto poleToPole = std::abs(GeodSolve(-90, home.lon).metres) + GeodSolve(90, home.lon).metres;
+    const auto shortPath = GeodSolve(60, kHome.lon);
+    const auto poleToPole = std::abs(GeodSolve(-90, kHome.lon).metres) + GeodSolve(90, kHome.lon).metres;
     const Geodesic longPath{180, 2 * poleToPole - shortPath.metres};
     EXPECT_EQ(Fill("<LAT:11>N060 00.000 <LON:11>E012 22.500 <ANT_PATH:1>l<EOR>").output,
               Expected("<LAT:11>N060 00.000 <LON:11>E012 22.500 <ANT_PATH:1>l <DISTANCE:#KM>$KM <ANT_AZ:6>180.00<EOR>",

@@ -93,10 +93,9 @@ TEST(Output, PointWhateverTheLocale)
     // A locale with a decimal comma, if the machine has one; C.UTF-8 otherwise
     // still shows that the C library's number formatting is not used.
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    for (const char *name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8"}) {
+    for (const char *name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8"})
         if (std::setlocale(LC_ALL, name) != nullptr)
             break;
-    }
     EXPECT_EQ(Written(kTsv, std::nullopt, 12.5, 0.25, "x"), "12.5\t0.25\tx\t\n");
     EXPECT_EQ(Written(kTsv, 2, 12.5, 0.25, "x"), "12.50\t0.25\tx\t\n");
     std::setlocale(LC_ALL, before.c_str());
