@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../GermanLocale.h"
 #include "adif/AdifLog.h"
 #include "geo/Messages.h"
 
@@ -152,12 +153,8 @@ TEST(AdifRewrite, SamePlaceGetsDistanceOnly)
 // The messages of a run in German, from the catalogue compiled from po/de.po.
 TEST(AdifRewrite, GermanMessages)
 {
-    unsetenv("LANGUAGE");
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ASSERT_TRUE(UseGermanLocale()) << "tools/setup.sh test installs the German locale";
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
-    geo::Message::FollowLocale();
-    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
-        << "tools/setup.sh test installs the German locale";
     std::stringbuf input("<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<ANT_PATH:1>X<EOR>");
     std::stringbuf output;
     std::ostringstream errors;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/Messages.h"
+#include "../GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,11 @@
 namespace {
 
 // The German catalogue as compiled from po/de.po, under a German locale.
-// LANGUAGE alone does not choose it: the gettext of Debian 13's glibc, unlike
-// Debian 12's, ignores LANGUAGE under C.UTF-8 as under C. Each message keeps
-// the text and number it was given.
+// Each message keeps the text and number it was given.
 TEST(Messages, GermanUnderAGermanLanguage)
 {
-    unsetenv("LANGUAGE");
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ASSERT_TRUE(UseGermanLocale()) << "tools/setup.sh test installs the German locale";
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
-    geo::Message::FollowLocale();
-    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8")
-        << "tools/setup.sh test installs the German locale";
     EXPECT_EQ(geo::Message::CommaWithoutOption("12,5"),
               "'12,5': ein Komma ist nur mit --comma ein Dezimaltrennzeichen");
     EXPECT_EQ(cli::Message::OnLine(1234567, cli::Message::EmptyLine()), "Zeile 1234567: leere Zeile");
@@ -73,8 +68,7 @@ TEST(Messages, CountsInCharactersWithTheirPlural)
               "'J' is no locator: it has 1 character, a locator has 2, 4, 6, 8, 10 or 12");
     EXPECT_EQ(geo::Message::BadLocatorLength("J\xc3\xb6"),
               "'J\xc3\xb6' is no locator: it has 2 characters, a locator has 2, 4, 6, 8, 10 or 12");
-    unsetenv("LANGUAGE");
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ASSERT_TRUE(UseGermanLocale()) << "tools/setup.sh test installs the German locale";
     geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
     EXPECT_EQ(geo::Message::BadLocatorLength("JO6"),
               "'JO6' ist kein Locator: er hat 3 Zeichen, ein Locator hat 2, 4, 6, 8, 10 oder 12");
