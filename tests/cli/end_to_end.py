@@ -235,7 +235,8 @@ def run(program, arguments, given, files, environment):
 # Rows whose digits are GeographicLib's own, as it computes them on amd64 and
 # i386 (GeodSolve there gives the same); elsewhere Debian's build of it may
 # fuse multiply-adds and end in other last digits.
-LIBRARY_DIGITS = {"dist_wgs84"}
+LIBRARY_DIGITS = {"dist_wgs84", "dist_fields_chosen", "dist_fields_reordered_long_path", "dist_fields_equals",
+                  "batch_dist_fields_refused_line"}
 X87_MACHINES = {"x86_64", "i386", "i686"}
 
 
