@@ -26,7 +26,7 @@ std::optional<std::string> Answer(const Requests &requests, const Fields &fields
             throw geo::InputError(Message::EmptyLine());
         requests.Answer(fields.View(), out);
         return std::nullopt;
-    } catch (const FieldCountError &) {
+    } catch (const geo::FieldCountError &) {
         throw;
     } catch (const geo::InputError &error) {
         return error.what();
@@ -51,7 +51,7 @@ std::optional<std::string> AnswerLine(const Options &options, const Requests &re
     }
     try {
         return Answer(requests, fields, out);
-    } catch (const FieldCountError &error) {
+    } catch (const geo::FieldCountError &error) {
         return error.what();
     }
 }
@@ -145,7 +145,7 @@ geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out)
         if (failure)
             Report(*failure);
         return failure ? geo::kFailure : geo::kAllGood;
-    } catch (const FieldCountError &error) {
+    } catch (const geo::FieldCountError &error) {
         throw geo::UsageError(error.what());
     }
 }

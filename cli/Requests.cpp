@@ -54,9 +54,9 @@ std::span<const std::string_view> OfferedNames(const Options &options)
 void Expect(std::span<const std::string_view> fields, std::size_t count)
 {
     if (fields.size() < count)
-        throw FieldCountError(geo::Message::MissingField());
+        throw geo::FieldCountError(geo::Message::MissingField());
     if (fields.size() > count)
-        throw FieldCountError(Message::ExtraField(fields[count]));
+        throw geo::FieldCountError(Message::ExtraField(fields[count]));
 }
 
 // Degrees and whole minutes, as the window's panels show a decoded corner.
@@ -211,10 +211,10 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
     const bool window = options_.model == Model::Window;
     const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
     std::size_t next = 0;
-    const geo::Point from = from_ ? *from_ : NextPoint(fields, next, core::Reading::AsTyped);
-    const geo::Point to = NextPoint(fields, next, toReading);
+    const geo::Point from = from_ ? *from_ : geo::ReadPoint(fields, next, notation_, core::Reading::AsTyped);
+    const geo::Point to = geo::ReadPoint(fields, next, notation_, toReading);
     if (next < fields.size())
-        throw FieldCountError(Message::ExtraField(fields[next]));
+        throw geo::FieldCountError(Message::ExtraField(fields[next]));
     switch (options_.model) {
     case Model::Window: {
         const geo::Position home = WindowPosition(from, core::Reading::AsTyped);
@@ -234,21 +234,6 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
         WriteChosen(chosen_, paths, 0, out);
         break;
     }
-    }
-}
-
-geo::Point Requests::NextPoint(std::span<const std::string_view> fields, std::size_t &next, core::Reading reading) const
-{
-    if (next >= fields.size())
-        throw FieldCountError(geo::Message::MissingField());
-    const bool lastField = next + 1 == fields.size();
-    try {
-        return geo::ReadPoint(fields, next, notation_, reading);
-    } catch (const geo::InputError &error) {
-        // The last field alone, where a position takes two.
-        if (lastField && error.what() == geo::Message::MissingField())
-            throw FieldCountError(error.what());
-        throw;
     }
 }
 

@@ -16,13 +16,6 @@
 
 namespace cli {
 
-// A request with fewer or more fields than it takes: on the command line a
-// usage error, in a batch a refused line.
-class FieldCountError : public geo::InputError {
-public:
-    using geo::InputError::InputError;
-};
-
 // Answers the requests of one command line: encode takes a position (two
 // fields), decode a locator (one), dist FROM and TO (a locator or a
 // position each; TO alone with --from).
@@ -35,7 +28,7 @@ public:
     // The names of the values that every answer gives, in order.
     std::span<const std::string_view> FieldNames() const { return names_; }
 
-    // Writes one record; InputError (FieldCountError for the wrong number of
+    // Writes one record; InputError (geo::FieldCountError for the wrong number of
     // fields), with nothing written, for a bad request.
     void Answer(std::span<const std::string_view> fields, Output &out) const;
 
@@ -43,7 +36,6 @@ private:
     void Encode(std::span<const std::string_view> fields, Output &out) const;
     void Decode(std::span<const std::string_view> fields, Output &out) const;
     void Dist(std::span<const std::string_view> fields, Output &out) const;
-    geo::Point NextPoint(std::span<const std::string_view> fields, std::size_t &next, core::Reading reading) const;
 
     const Options &options_;
     geo::Notation notation_;          // the options' notation, read as the model reads decimals

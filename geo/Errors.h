@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-// The two ways a run of locator-cli goes wrong, and the exit status each
+// The two ways a run of locator-cli goes wrong (a request's wrong number of
+// fields being one kind of refused input), and the exit status each
 // ends in. Their messages are already translated and name the offending text.
 
 namespace geo {
@@ -21,6 +22,13 @@ enum ExitStatus {
 class InputError : public std::runtime_error {
 public:
     explicit InputError(const std::string &message) : std::runtime_error(message) {}
+};
+
+// A request with fewer or more fields than it takes: on the command line a
+// usage error, in a batch a refused line.
+class FieldCountError : public InputError {
+public:
+    using InputError::InputError;
 };
 
 // A command line that cannot be run: nothing is read or written.

@@ -200,13 +200,13 @@ Point ReadPoint(std::span<const std::string_view> fields, std::size_t &next, con
                 core::Reading reading)
 {
     if (next >= fields.size())
-        throw InputError(Message::MissingField());
+        throw FieldCountError(Message::MissingField());
     if (IsLocatorField(fields[next])) {
         const Locator locator = Locator::Read(fields[next++]);
         return {Centre(locator), locator};
     }
     if (next + 1 >= fields.size())
-        throw InputError(Message::MissingField());
+        throw FieldCountError(Message::MissingField());
     next += 2;
     return {ReadPosition(fields[next - 2], fields[next - 1], notation, reading), std::nullopt};
 }

@@ -44,7 +44,7 @@ struct Point {
 };
 
 // Reads one point from fields[next...], a locator (one field that begins
-// with two letters) or a position (two fields), and moves next past it; InputError when fields run out.
+// with two letters) or a position (two fields), and moves next past it; FieldCountError when fields run out.
 Point ReadPoint(std::span<const std::string_view> fields, std::size_t &next, const Notation &notation,
                 core::Reading reading = core::Reading::AsTyped);
 
