@@ -3,6 +3,8 @@
 
 #include "geo/Geodesics.h"
 
+#include "geo/LongPathStart.h"
+
 #include <GeographicLib/Ellipsoid.hpp>
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
@@ -22,11 +24,9 @@ constexpr double kIaruKmPerDegree = 111.2;
 // Newton stops once the end lies this close to TO: the promise of the long
 // path is a geodesic that ends on TO within a millimetre, and its km is
 // written with the digits that read back the same double, not as a claim of
-// nanometres. Near the answer each step squares the miss, so three steps
-// reach it from the first guess, four where that lies far off. The step that
-// reaches the millimetre is still confirmed by one more end: the squaring
-// holds only near the answer, and near the poles or a conjugate point the
-// next miss can be far larger than the square predicts.
+// nanometres. The answer is always an end that was computed and measured,
+// never one a step predicts: near the poles or a conjugate point the next
+// miss can be far larger than Newton's squaring suggests.
 constexpr double kLongPathToleranceMetres = 1e-3;
 constexpr int kLongPathSteps = 30;
 
@@ -59,29 +59,51 @@ bool Antipodal(Position from, Position to)
     return from.lat == -to.lat && (std::fabs(lon12) == 180 || std::fabs(from.lat) == 90);
 }
 
+// Where a geodesic from FROM ends, and what Newton needs there.
+struct End {
+    double lat = 0, lon = 0, az = 0, m12 = 0;
+};
+
 // Newton steps on the initial bearing and the length, from the end of the
 // geodesic toward TO: the along-track miss changes the length, the
 // cross-track miss over the reduced length turns the bearing. The miss is
 // measured in TO's local east-north frame, exact enough at any distance
 // for the step and to well under a micrometre at the end.
-std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Position to, double az, double length)
+std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Position to, double az, double length,
+                                     End end)
 {
     const GeographicLib::LocalCartesian frame(to.lat, to.lon, 0, GeographicLib::Geocentric::WGS84());
-    for (int step = 0; step < kLongPathSteps; ++step) {
-        double lat = 0, lon = 0, azEnd = 0, m12 = 0;
-        earth.Direct(from.lat, from.lon, az, length, lat, lon, azEnd, m12);
+    for (int step = 0;; ++step) {
         double east = 0, north = 0, up = 0;
-        frame.Forward(lat, lon, 0, east, north, up);
+        frame.Forward(end.lat, end.lon, 0, east, north, up);
         if (east * east + north * north + up * up < kLongPathToleranceMetres * kLongPathToleranceMetres)
             return LongPath{length / kMetresPerKm, Bearing(az)};
-        if (m12 == 0)
+        if (step == kLongPathSteps || end.m12 == 0)
             return std::nullopt;
         double sine = 0, cosine = 0;
-        GeographicLib::Math::sincosd(azEnd, sine, cosine);
+        GeographicLib::Math::sincosd(end.az, sine, cosine);
         length -= east * sine + north * cosine;
-        az -= (east * cosine - north * sine) / m12 / GeographicLib::Math::degree();
+        az -= (east * cosine - north * sine) / end.m12 / GeographicLib::Math::degree();
+        earth.Direct(from.lat, from.lon, az, length, end.lat, end.lon, end.az, end.m12);
     }
-    return std::nullopt;
+}
+
+// Newton starts from Vincenty's long path, which mostly ends on TO already;
+// where his series has none, from the short path turned round, its length
+// the great ellipse's less the short path.
+std::optional<LongPath> LongPathBetween(const Geodesic &earth, Position from, Position to, double s12, double azi1)
+{
+    End end;
+    double az = 0, length = 0;
+    if (const auto start = LongPathStart(from, to)) {
+        az = start->az;
+        earth.ArcDirect(from.lat, from.lon, az, start->arc, end.lat, end.lon, end.az, length, end.m12);
+    } else {
+        az = azi1 + 180;
+        length = 2 * GeographicLib::Math::pi() * earth.EquatorialRadius() * (1 - earth.Flattening() / 2) - s12;
+        earth.Direct(from.lat, from.lon, az, length, end.lat, end.lon, end.az, end.m12);
+    }
+    return LongPathFrom(earth, from, to, az, length, end);
 }
 
 // GeographicLib's inverse problem on WGS84: metres and degrees.
@@ -127,11 +149,7 @@ Paths Wgs84Paths(Position from, Position to)
         paths.longPath = LongPath{(meridian - shortest.s12) / kMetresPerKm, Bearing(shortest.azi1 + 180)};
         return paths;
     }
-    // The other way round: the great ellipse's length less the short path.
-    const Geodesic &earth = Geodesic::WGS84();
-    const double circumference =
-        2 * GeographicLib::Math::pi() * earth.EquatorialRadius() * (1 - earth.Flattening() / 2);
-    paths.longPath = LongPathFrom(earth, from, to, shortest.azi1 + 180, circumference - shortest.s12);
+    paths.longPath = LongPathBetween(Geodesic::WGS84(), from, to, shortest.s12, shortest.azi1);
     return paths;
 }
 

@@ -50,6 +50,16 @@ TEST(LongPath, EndsOnTo)
     EXPECT_GT(found, 2990);
 }
 
+// Where Newton starts from the short path turned round: the equator, the
+// long way, 2 pi a less one degree of it.
+TEST(LongPath, AlongTheEquator)
+{
+    const geo::Paths paths = geo::Wgs84Paths({0, 0}, {1, 0});
+    ASSERT_TRUE(paths.longPath.has_value());
+    EXPECT_NEAR(paths.longPath->km, 39963.697194785214, 1e-6);
+    EXPECT_EQ(paths.longPath->az, 270);
+}
+
 struct Undetermined {
     const char *name;
     geo::Position from, to;

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Locator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "geo/Position.h"
+
+#include <optional>
+
+namespace geo {
+
+// A geodesic on WGS84 given by its initial bearing and its arc on the
+// auxiliary sphere, both in degrees, as GeographicLib's ArcDirect takes it.
+struct ArcStart {
+    double az;
+    double arc;
+};
+
+// The long path between two points on different meridians, from Vincenty's
+// series for the longitude (Survey Review 23, 1975) on the branch that sweeps
+// the other way round: its end lies within micrometres of TO for nearly every
+// pair. Nothing where his iteration finds no such geodesic, as along the
+// equator, where the other way round is more than one circuit of the
+// auxiliary sphere.
+std::optional<ArcStart> LongPathStart(Position from, Position to);
+
+} // namespace geo
