@@ -31,22 +31,16 @@ public:
         return true;
     }
 
-    bool takeSign(std::string &out)
-    {
-        if (take('+') || take('-')) {
-            out += text_[pos_ - 1];
-            return true;
-        }
-        return false;
-    }
+    // The sign at the position, if any, taken.
+    std::string_view takeSign() { return take('+') || take('-') ? text_.substr(pos_ - 1, 1) : std::string_view{}; }
 
-    // Appends the run of digits at the position and returns its length.
-    std::size_t takeDigits(std::string &out)
+    // The run of digits at the position, taken.
+    std::string_view takeDigits()
     {
         const std::size_t start = pos_;
         while (!done() && text_[pos_] >= '0' && text_[pos_] <= '9')
-            out += text_[pos_++];
-        return pos_ - start;
+            ++pos_;
+        return text_.substr(start, pos_ - start);
     }
 
     void skipBlanks()
@@ -67,28 +61,27 @@ private:
 std::optional<std::string> Normalise(std::string_view text, char separator)
 {
     Scanner scanner(text);
-    std::string out;
     scanner.skipBlanks();
-    scanner.takeSign(out);
-    std::string mantissa;
-    const std::size_t wholeDigits = scanner.takeDigits(mantissa);
+    const std::string_view sign = scanner.takeSign();
+    const std::string_view whole = scanner.takeDigits();
     const bool hasSeparator = scanner.take(separator);
-    std::string fraction;
-    const std::size_t fractionDigits = hasSeparator ? scanner.takeDigits(fraction) : 0;
-    if (wholeDigits + fractionDigits == 0 && !hasSeparator)
+    const std::string_view fraction = hasSeparator ? scanner.takeDigits() : std::string_view{};
+    if (whole.empty() && fraction.empty() && !hasSeparator)
         return std::nullopt;
-    out += mantissa.empty() ? "0" : mantissa;
-    out += '.';
-    out += fraction;
+    std::string_view exponentSign, exponent;
     if (scanner.take('e') || scanner.take('E')) {
-        std::string exponent;
-        scanner.takeSign(exponent);
-        if (scanner.takeDigits(exponent) > 0)
-            out += 'e' + exponent;
+        exponentSign = scanner.takeSign();
+        exponent = scanner.takeDigits();
     }
     scanner.skipBlanks();
     if (!scanner.done())
         return std::nullopt;
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(sign).append(whole.empty() ? "0" : whole).append(1, '.').append(fraction);
+    // An exponent mark without digits counts as none.
+    if (!exponent.empty())
+        out.append(1, 'e').append(exponentSign).append(exponent);
     return out;
 }
 
