@@ -38,7 +38,7 @@ struct Paths {
 // pole) it is the rest of the meridian's ellipse.
 Paths Wgs84Paths(Position from, Position to);
 
-// The same without the long path, which costs more than the short one.
+// The same without the long path, which costs about as much again.
 Paths Wgs84ShortPath(Position from, Position to);
 
 // IARU Region 1: the great-circle arc between the two positions in degrees
