@@ -18,10 +18,11 @@ struct ArcStart {
 
 // The long path between two points on different meridians, from Vincenty's
 // series for the longitude (Survey Review 23, 1975) on the branch that sweeps
-// the other way round: its end lies within micrometres of TO for nearly every
-// pair. Nothing where his iteration finds no such geodesic, as along the
-// equator, where the other way round is more than one circuit of the
-// auxiliary sphere.
+// the other way round: its end lies within a fraction of a millimetre of TO
+// for nearly every pair. For short paths running east or west, and on the
+// equator, that branch takes about one circuit of the auxiliary sphere or
+// more. Nothing where the series finds no longitude that it gives back, as
+// for two in a million random pairs, each close to one circuit.
 std::optional<ArcStart> LongPathStart(Position from, Position to);
 
 } // namespace geo

@@ -106,7 +106,7 @@ CASES = [
     ("refused_13_characters", ["decode", "JO61EH33AA00B"], "", "", E + "'JO61EH33AA00B' is no locator: it has 13 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("refused_last_pair_digit", ["decode", "JO61EH33AA0X"], "", "", E + "'JO61EH33AA0X' is no locator: character 12 must be a digit\n", 1),
     ("refused_extended_letter", ["decode", "JO61EH33AZ"], "", "", E + "'JO61EH33AZ' is no locator: character 10 must be a letter A-X\n", 1),
-    ("dist_wgs84", ["dist", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\t163.55794495231046\t39927.027476125564\t170.00940692380516\t\n", "", 0),
+    ("dist_wgs84", ["dist", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\t163.55794495231046\t39927.027476126634\t170.00940692722287\t\n", "", 0),
     ("dist_identical_undetermined", ["dist", "JO61EH", "12.375", "51.3125"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\t\n", "", 0),
     # One point written twice: 180 and -180 are one longitude.
     ("dist_date_line_written_twice_identical", ["dist", "180", "10", "-180", "10"], "", "0\tundetermined\tundetermined\tundetermined\tundetermined\t\n", "", 0),
@@ -131,7 +131,7 @@ CASES = [
     ("batch_dist_mixed_points", ["batch", "dist", "--model", "window"], "12.3363 51.283 2:20 48:52\nJO61EH 12:20 51:17\n", "763\t\n0\t\n", "", 0),
     ("batch_dist_from", ["batch", "dist", "--model", "window", "--from", "12.3363 51.283"], "-74 40:43\n-74:30 40:43\n", "6396\t\n6427\t\n", "", 0),
     ("dist_fields_chosen", ["dist", "-f", "km,az", "JO61EH", "JO62AA"], "", "82.11472045379756\t343.8194221290784\t\n", "", 0),
-    ("dist_fields_reordered_long_path", ["dist", "--fields", "lp_az,km", "-o", "jsonl", "JO61EH", "JO62AA"], "", '{"lp_az":170.00940692380516,"km":82.11472045379756}\n', "", 0),
+    ("dist_fields_reordered_long_path", ["dist", "--fields", "lp_az,km", "-o", "jsonl", "JO61EH", "JO62AA"], "", '{"lp_az":170.00940692722287,"km":82.11472045379756}\n', "", 0),
     ("dist_fields_equals", ["dist", "--fields=az,km", "JO61EH", "JO62AA"], "", "343.8194221290784\t82.11472045379756\t\n", "", 0),
     ("dist_fields_undetermined", ["dist", "-f", "baz,lp_km", "JO61EH", "12.375", "51.3125"], "", "undetermined\tundetermined\t\n", "", 0),
     ("dist_fields_iaru_points_first", ["dist", "--model", "iaru", "--precision", "2", "-f", "points,km", "JO55WW", "JO65FR"], "", "44\t43.17\t\n", "", 0),

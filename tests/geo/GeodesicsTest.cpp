@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "geo/Geodesics.h"
+#include "geo/LongPathStart.h"
 
 #include <GeographicLib/Geodesic.hpp>
 
@@ -50,14 +51,24 @@ TEST(LongPath, EndsOnTo)
     EXPECT_GT(found, 2990);
 }
 
-// Where Newton starts from the short path turned round: the equator, the
-// long way, 2 pi a less one degree of it.
+// The equator the long way: 2 pi a less one degree of it.
 TEST(LongPath, AlongTheEquator)
 {
     const geo::Paths paths = geo::Wgs84Paths({0, 0}, {1, 0});
     ASSERT_TRUE(paths.longPath.has_value());
     EXPECT_NEAR(paths.longPath->km, 39963.697194785214, 1e-6);
     EXPECT_EQ(paths.longPath->az, 270);
+}
+
+// Where the series gives no start, Newton starts from the short path
+// turned round, and still ends on TO.
+TEST(LongPath, WithoutTheSeriesStart)
+{
+    const geo::Position from{-130.335339, 40.227723}, to{-130.767067, 40.047618};
+    ASSERT_FALSE(geo::LongPathStart(from, to).has_value());
+    const geo::Paths paths = geo::Wgs84Paths(from, to);
+    ASSERT_TRUE(paths.longPath.has_value());
+    EXPECT_LT(MetresApart(Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3);
 }
 
 struct Undetermined {
