@@ -29,6 +29,11 @@ constexpr double kIaruKmPerDegree = 111.2;
 // miss can be far larger than Newton's squaring suggests.
 constexpr double kLongPathToleranceMetres = 1e-3;
 constexpr int kLongPathSteps = 30;
+// A root of the series this far from the short path turned round is some
+// other geodesic to TO: one that winds on past TO, or one of the many that
+// take about one circuit between near points, or near antipodes. Newton from
+// the short path turned round keeps closer to it there.
+constexpr double kFarFromTurnedRoundDegrees = 45;
 
 double Bearing(double azimuth)
 {
@@ -89,13 +94,15 @@ std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Posit
 }
 
 // Newton starts from Vincenty's long path, which mostly ends on TO already;
-// where his series has none, from the short path turned round, its length
-// the great ellipse's less the short path.
+// where his series has none, or only one far from the other way round, from
+// the short path turned round, its length the great ellipse's less the
+// short path.
 std::optional<LongPath> LongPathBetween(const Geodesic &earth, Position from, Position to, double s12, double azi1)
 {
     End end;
     double az = 0, length = 0;
-    if (const auto start = LongPathStart(from, to)) {
+    const auto start = LongPathStart(from, to);
+    if (start && std::fabs(GeographicLib::Math::AngDiff(azi1 + 180, start->az)) < kFarFromTurnedRoundDegrees) {
         az = start->az;
         earth.ArcDirect(from.lat, from.lon, az, start->arc, end.lat, end.lon, end.az, length, end.m12);
     } else {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <random>
 
@@ -70,6 +71,42 @@ TEST(LongPath, WithoutTheSeriesStart)
     ASSERT_TRUE(paths.longPath.has_value());
     EXPECT_LT(MetresApart(Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3);
 }
+
+struct Pair {
+    const char *name;
+    geo::Position from, to;
+};
+
+void PrintTo(const Pair &row, std::ostream *out)
+{
+    *out << row.from.lon << " " << row.from.lat << " -> " << row.to.lon << " " << row.to.lat;
+}
+
+// Pairs with more than one geodesic the other way round: the long path is
+// the one that leaves about where the short path turned round points, not
+// one that runs on past TO or leaves across it.
+// clang-format off
+const Pair kOtherWayRound[] = {
+    {"nearly_one_meridian", {-137.467002840441, -1.470525915357}, {-137.467002840570, -1.928376091215}},
+    {"near_running_south", {58.571365361, 6.638681394}, {58.285048042, 6.102354377}},
+    {"nearly_antipodal", {-2.523674, -10.414482}, {177.495318, 10.422658}},
+};
+// clang-format on
+
+class OtherWayRound : public testing::TestWithParam<Pair> {};
+
+TEST_P(OtherWayRound, LeavesNearTheShortPathTurnedRound)
+{
+    const Pair &row = GetParam();
+    const geo::Paths paths = geo::Wgs84Paths(row.from, row.to);
+    ASSERT_TRUE(paths.bearings.has_value());
+    ASSERT_TRUE(paths.longPath.has_value());
+    EXPECT_LT(std::fabs(std::remainder(paths.longPath->az - paths.bearings->az - 180, 360)), 45);
+    EXPECT_LT(MetresApart(Wgs84End(row.from, paths.longPath->az, paths.longPath->km), row.to), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OtherWayRound, testing::ValuesIn(kOtherWayRound),
+                         [](const auto &info) { return info.param.name; });
 
 struct Undetermined {
     const char *name;
