@@ -4,12 +4,13 @@
 #include "geo/Geodesics.h"
 #include "geo/LongPathStart.h"
 
+#include "PositionPair.h"
+
 #include <GeographicLib/Geodesic.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <random>
 
 namespace {
@@ -72,32 +73,22 @@ TEST(LongPath, WithoutTheSeriesStart)
     EXPECT_LT(MetresApart(Wgs84End(from, paths.longPath->az, paths.longPath->km), to), 1e-3);
 }
 
-struct Pair {
-    const char *name;
-    geo::Position from, to;
-};
-
-void PrintTo(const Pair &row, std::ostream *out)
-{
-    *out << row.from.lon << " " << row.from.lat << " -> " << row.to.lon << " " << row.to.lat;
-}
-
 // Pairs with more than one geodesic the other way round: the long path is
 // the one that leaves about where the short path turned round points, not
 // one that runs on past TO or leaves across it.
 // clang-format off
-const Pair kOtherWayRound[] = {
+const PositionPair kOtherWayRound[] = {
     {"nearly_one_meridian", {-137.467002840441, -1.470525915357}, {-137.467002840570, -1.928376091215}},
     {"near_running_south", {58.571365361, 6.638681394}, {58.285048042, 6.102354377}},
     {"nearly_antipodal", {-2.523674, -10.414482}, {177.495318, 10.422658}},
 };
 // clang-format on
 
-class OtherWayRound : public testing::TestWithParam<Pair> {};
+class OtherWayRound : public testing::TestWithParam<PositionPair> {};
 
 TEST_P(OtherWayRound, LeavesNearTheShortPathTurnedRound)
 {
-    const Pair &row = GetParam();
+    const PositionPair &row = GetParam();
     const geo::Paths paths = geo::Wgs84Paths(row.from, row.to);
     ASSERT_TRUE(paths.bearings.has_value());
     ASSERT_TRUE(paths.longPath.has_value());
@@ -108,18 +99,8 @@ TEST_P(OtherWayRound, LeavesNearTheShortPathTurnedRound)
 INSTANTIATE_TEST_SUITE_P(Rows, OtherWayRound, testing::ValuesIn(kOtherWayRound),
                          [](const auto &info) { return info.param.name; });
 
-struct Undetermined {
-    const char *name;
-    geo::Position from, to;
-};
-
-void PrintTo(const Undetermined &row, std::ostream *out)
-{
-    *out << row.from.lon << " " << row.from.lat << " -> " << row.to.lon << " " << row.to.lat;
-}
-
 // clang-format off
-const Undetermined kUndetermined[] = {
+const PositionPair kUndetermined[] = {
     {"identical", {12.375, 51.3125}, {12.375, 51.3125}},
     {"same_pole", {10, 90}, {-170, 90}},
     {"antipodal_equator", {0, 0}, {180, 0}},
@@ -128,11 +109,11 @@ const Undetermined kUndetermined[] = {
 };
 // clang-format on
 
-class NoDirection : public testing::TestWithParam<Undetermined> {};
+class NoDirection : public testing::TestWithParam<PositionPair> {};
 
 TEST_P(NoDirection, SaysSoOnBothModels)
 {
-    const Undetermined &row = GetParam();
+    const PositionPair &row = GetParam();
     for (const geo::Paths &paths : {geo::Wgs84Paths(row.from, row.to), geo::IaruPaths(row.from, row.to).paths}) {
         EXPECT_FALSE(paths.bearings.has_value());
         EXPECT_FALSE(paths.longPath.has_value());

@@ -3,12 +3,13 @@
 
 #include "geo/LongPathStart.h"
 
+#include "PositionPair.h"
+
 #include <GeographicLib/Geodesic.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <random>
 
 namespace {
@@ -37,21 +38,11 @@ TEST(LongPathStart, EndsOnToAlmostEverywhere)
     EXPECT_GT(onTo, pairs * 999 / 1000);
 }
 
-struct NearCircuit {
-    const char *name;
-    geo::Position from, to;
-};
-
-void PrintTo(const NearCircuit &row, std::ostream *out)
-{
-    *out << row.from.lon << " " << row.from.lat << " -> " << row.to.lon << " " << row.to.lat;
-}
-
 // Short paths running east or west: the other way round takes about one
 // circuit of the auxiliary sphere, or more, where repeating the series
 // runs round in a circle.
 // clang-format off
-const NearCircuit kNearCircuit[] = {
+const PositionPair kNearCircuit[] = {
     {"just_under_one_circuit", {-122.537577, 55.319311}, {-121.872073, 55.298290}},
     {"north_of_the_tropic", {58.788378, 32.238352}, {58.110142, 32.293835}},
     {"south_of_the_equator", {-155.795155, -21.906122}, {-154.762312, -21.846568}},
@@ -59,11 +50,11 @@ const NearCircuit kNearCircuit[] = {
 };
 // clang-format on
 
-class AboutOneCircuit : public testing::TestWithParam<NearCircuit> {};
+class AboutOneCircuit : public testing::TestWithParam<PositionPair> {};
 
 TEST_P(AboutOneCircuit, EndsOnTo)
 {
-    const NearCircuit &row = GetParam();
+    const PositionPair &row = GetParam();
     const auto start = geo::LongPathStart(row.from, row.to);
     ASSERT_TRUE(start.has_value());
     EXPECT_LT(MetresFromTo(row.from, *start, row.to), 1e-3);
