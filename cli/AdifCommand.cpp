@@ -4,10 +4,11 @@
 #include "cli/AdifCommand.h"
 
 #include "adif/AdifLog.h"
-#include "adif/Descriptors.h"
-#include "adif/ReplacingFile.h"
+#include "cli/Descriptors.h"
+#include "cli/Errors.h"
 #include "cli/Fields.h"
 #include "cli/Messages.h"
+#include "cli/ReplacingFile.h"
 #include "cli/Report.h"
 #include "geo/Errors.h"
 #include "geo/PositionReader.h"
@@ -31,19 +32,19 @@ geo::Position ReadHome(std::string_view text)
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
         return point.position;
     } catch (const geo::InputError &error) {
-        throw geo::UsageError(Message::NoPoint("--home", text, error.what()));
+        throw UsageError(Message::NoPoint("--home", text, error.what()));
     }
 }
 
-geo::ExitStatus Finish(const adif::AdifSummary &summary)
+ExitStatus Finish(const adif::AdifSummary &summary)
 {
     adif::WriteSummary(summary, std::cerr);
-    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? geo::kFailure : geo::kAllGood;
+    return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? kFailure : kAllGood;
 }
 
 } // namespace
 
-geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
+ExitStatus RunAdif(const Options &options, DescriptorOutput &out)
 {
     adif::AdifFillOptions fill;
     fill.overwrite = options.overwrite;
@@ -51,14 +52,14 @@ geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
         fill.home = ReadHome(*options.home);
     const std::string input(options.arguments.empty() ? "-" : options.arguments[0]);
     const std::string output(options.arguments.size() < 2 ? "-" : options.arguments[1]);
-    if (input != "-" && output != "-" && adif::SameFile(input, output)) {
-        throw geo::UsageError(
+    if (input != "-" && output != "-" && SameFile(input, output)) {
+        throw UsageError(
             geo::Message::Translated("%s and %s are the same file; write to another one", {input, output}));
     }
     try {
-        adif::DescriptorInput log(input);
+        DescriptorInput log(input);
         if (output == "-") {
-            if (adif::FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
+            if (FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
                 throw std::runtime_error(
                     geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
             }
@@ -67,15 +68,15 @@ geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
             out.Flush(); // a log not written whole gets no summary
             return Finish(summary);
         }
-        adif::ReplacingFile file(output);
+        ReplacingFile file(output);
         const auto summary = adif::FillLog(log, file.Buffer(), fill, std::cerr);
         file.Commit();
         return Finish(summary);
-    } catch (const adif::WriteFailure &) {
+    } catch (const WriteFailure &) {
         throw; // told once, where every command's failed write is
     } catch (const std::runtime_error &error) {
         Report(error.what());
-        return geo::kFailure;
+        return kFailure;
     }
 }
 

@@ -3,15 +3,15 @@
 
 #pragma once
 
-#include "adif/Descriptors.h"
+#include "cli/Descriptors.h"
+#include "cli/Errors.h"
 #include "cli/Options.h"
-#include "geo/Errors.h"
 
 namespace cli {
 
 // locator-cli adif [--home POINT] [--overwrite] [IN [OUT]], OUT "-" or
 // left out for `out`. Exit status 0, 1 when a record was unreadable or a
 // file failed; UsageError for a bad home or IN and OUT the same file.
-geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out);
+ExitStatus RunAdif(const Options &options, DescriptorOutput &out);
 
 } // namespace cli

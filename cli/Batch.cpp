@@ -9,6 +9,7 @@
 #include "cli/Output.h"
 #include "cli/Report.h"
 #include "cli/Requests.h"
+#include "geo/Errors.h"
 #include "runtime/Errors.h"
 
 #include <optional>
@@ -58,13 +59,13 @@ std::optional<std::string> AnswerLine(const Options &options, const Requests &re
 
 class Batch {
 public:
-    Batch(const Options &options, adif::DescriptorOutput &out)
+    Batch(const Options &options, DescriptorOutput &out)
         : options_(options), requests_(options), output_(out, options.format, requests_.FieldNames(), options.digits),
           answers_(out)
     {
     }
 
-    geo::ExitStatus Run()
+    ExitStatus Run()
     {
         if (options_.header)
             output_.Header();
@@ -84,16 +85,16 @@ private:
     void File(const std::string &name, const std::optional<std::string> &shown)
     {
         try {
-            adif::DescriptorInput input(name);
+            DescriptorInput input(name);
             input.Tie(answers_);
             Lines(input, shown);
-        } catch (const adif::ReadFailure &error) {
+        } catch (const ReadFailure &error) {
             Report(error.what());
-            status_ = geo::kFailure;
+            status_ = kFailure;
         }
     }
 
-    void Lines(adif::DescriptorInput &input, const std::optional<std::string> &shown)
+    void Lines(DescriptorInput &input, const std::optional<std::string> &shown)
     {
         LineReader reader(input);
         std::string_view line;
@@ -111,7 +112,7 @@ private:
                 continue;
             output_.Error(*failure);
             Report(shown ? Message::InFileOnLine(*shown, number, *failure) : Message::OnLine(number, *failure));
-            status_ = geo::kFailure;
+            status_ = kFailure;
             if (options_.strict) {
                 stopped_ = true;
                 return;
@@ -122,14 +123,14 @@ private:
     const Options &options_;
     const Requests requests_;
     Output output_;
-    adif::DescriptorOutput &answers_;
-    geo::ExitStatus status_ = geo::kAllGood;
+    DescriptorOutput &answers_;
+    ExitStatus status_ = kAllGood;
     bool stopped_ = false;
 };
 
 } // namespace
 
-geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out)
+ExitStatus RunSingle(const Options &options, DescriptorOutput &out)
 {
     const Requests requests(options);
     Output output(out, options.format, requests.FieldNames(), options.digits);
@@ -144,13 +145,13 @@ geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out)
         const std::optional<std::string> failure = Answer(requests, Fields(request), output);
         if (failure)
             Report(*failure);
-        return failure ? geo::kFailure : geo::kAllGood;
+        return failure ? kFailure : kAllGood;
     } catch (const geo::FieldCountError &error) {
-        throw geo::UsageError(error.what());
+        throw UsageError(error.what());
     }
 }
 
-geo::ExitStatus RunBatch(const Options &options, adif::DescriptorOutput &out)
+ExitStatus RunBatch(const Options &options, DescriptorOutput &out)
 {
     return Batch(options, out).Run();
 }

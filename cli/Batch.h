@@ -3,15 +3,15 @@
 
 #pragma once
 
-#include "adif/Descriptors.h"
+#include "cli/Descriptors.h"
+#include "cli/Errors.h"
 #include "cli/Options.h"
-#include "geo/Errors.h"
 
 namespace cli {
 
 // One request from the command line's arguments; UsageError when they are
 // too few or too many for it.
-geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out);
+ExitStatus RunSingle(const Options &options, DescriptorOutput &out);
 
 // One request a line from each file of the command line in turn (standard
 // input without any, and for "-"), one record a line on `out` in the same
@@ -19,6 +19,6 @@ geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out);
 // gets an error record and its message, with the file and line, on
 // standard error; --strict stops after the first. A file that cannot be
 // read is reported and passed over. WriteFailure when `out` takes nothing.
-geo::ExitStatus RunBatch(const Options &options, adif::DescriptorOutput &out);
+ExitStatus RunBatch(const Options &options, DescriptorOutput &out);
 
 } // namespace cli

@@ -3,8 +3,8 @@
 
 #include "cli/FieldList.h"
 
+#include "cli/Errors.h"
 #include "cli/Messages.h"
-#include "geo/Errors.h"
 
 #include <algorithm>
 #include <string>
@@ -36,10 +36,10 @@ std::vector<std::size_t> ChooseFields(std::string_view list, std::span<const std
         const std::string_view name = list.substr(begin, comma - begin);
         const auto found = std::find(offered.begin(), offered.end(), name);
         if (found == offered.end())
-            throw geo::UsageError(Message::UnknownField(kOption, name, Joined(offered)));
+            throw UsageError(Message::UnknownField(kOption, name, Joined(offered)));
         const auto index = static_cast<std::size_t>(found - offered.begin());
         if (std::find(chosen.begin(), chosen.end(), index) != chosen.end())
-            throw geo::UsageError(Message::FieldTwice(kOption, name));
+            throw UsageError(Message::FieldTwice(kOption, name));
         chosen.push_back(index);
         begin = comma + 1;
     }

@@ -11,7 +11,7 @@
 namespace cli {
 
 // The fields that a comma-separated list of -f/--fields names, as indices
-// into the offered names, in the list's order. geo::UsageError, naming the
+// into the offered names, in the list's order. UsageError, naming the
 // offered fields, for a name not offered; also for one named twice, which
 // would give a JSON record two equal keys.
 std::vector<std::size_t> ChooseFields(std::string_view list, std::span<const std::string_view> offered);

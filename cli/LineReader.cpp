@@ -18,7 +18,7 @@ constexpr std::size_t kSurelyTooLong = LineReader::kLongestLine + kByteOrderMark
 
 } // namespace
 
-LineReader::LineReader(adif::DescriptorInput &input) : input_(input), buffer_(2 * kLongestLine) {}
+LineReader::LineReader(DescriptorInput &input) : input_(input), buffer_(2 * kLongestLine) {}
 
 // Moves what is left to the front and reads more behind it.
 bool LineReader::Fill()

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "adif/Descriptors.h"
+#include "cli/Descriptors.h"
 
 #include <cstddef>
 #include <string_view>
@@ -21,7 +21,7 @@ class LineReader {
 public:
     static constexpr std::size_t kLongestLine = 1 << 16;
 
-    explicit LineReader(adif::DescriptorInput &input);
+    explicit LineReader(DescriptorInput &input);
 
     enum class Result { Line, TooLong, End };
     // Read failures are std::system_error, as the input throws them.
@@ -32,7 +32,7 @@ private:
     Result Emit(std::size_t stop, std::size_t next, std::string_view &line);
     Result SkipLongLine();
 
-    adif::DescriptorInput &input_;
+    DescriptorInput &input_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

@@ -3,8 +3,8 @@
 
 #include "cli/Options.h"
 
+#include "cli/Errors.h"
 #include "cli/Messages.h"
-#include "geo/Errors.h"
 
 #include <charconv>
 #include <string>
@@ -28,7 +28,7 @@ Value Choose(std::string_view value, std::string_view option, const Choice (&cho
         names += names.empty() ? "" : ", ";
         names += choice.name;
     }
-    throw geo::UsageError(Message::NoneOf(option, value, names));
+    throw UsageError(Message::NoneOf(option, value, names));
 }
 
 constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
@@ -54,7 +54,7 @@ int Digits(std::string_view value, std::string_view option)
     int digits = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
     if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
-        throw geo::UsageError(Message::NotFromTo(option, value, 0, kMostDigits));
+        throw UsageError(Message::NotFromTo(option, value, 0, kMostDigits));
     return digits;
 }
 
@@ -123,7 +123,7 @@ public:
     Options Parse()
     {
         if (!Next())
-            throw geo::UsageError(Message::MissingCommand());
+            throw UsageError(Message::MissingCommand());
         if (Global())
             return options_;
         if (current_ == kAdifCommand) {
@@ -132,7 +132,7 @@ public:
         }
         options_.batch = current_ == "batch";
         if (options_.batch && !Next())
-            throw geo::UsageError(Message::MissingCommand());
+            throw UsageError(Message::MissingCommand());
         if (Global())
             return options_;
         for (const Choice &choice : kCommands) {
@@ -141,7 +141,7 @@ public:
                 return Rest();
             }
         }
-        throw geo::UsageError(Message::UnknownCommand(current_));
+        throw UsageError(Message::UnknownCommand(current_));
     }
 
 private:
@@ -177,7 +177,7 @@ private:
             }
         }
         if (options_.adif && options_.arguments.size() > 2)
-            throw geo::UsageError(Message::ExtraField(options_.arguments[2]));
+            throw UsageError(Message::ExtraField(options_.arguments[2]));
         return options_;
     }
 
@@ -189,21 +189,21 @@ private:
         const std::string_view shown = isLong ? current_.substr(0, equals) : current_.substr(0, 2);
         const OptionRow *row = Find(name, isLong);
         if (row == nullptr)
-            throw geo::UsageError(Message::UnknownOption(shown));
+            throw UsageError(Message::UnknownOption(shown));
         const unsigned where = WhereOf(options_);
         if ((row->where & where & ~unsigned{kBatchOnly}) == 0 || ((row->where & kBatchOnly) > (where & kBatchOnly)))
-            throw geo::UsageError(Message::OptionNotHere(shown, CommandName()));
+            throw UsageError(Message::OptionNotHere(shown, CommandName()));
         std::string_view value;
         if (isLong && equals != std::string_view::npos) {
             if (!row->takesValue)
-                throw geo::UsageError(Message::TakesNoValue(shown));
+                throw UsageError(Message::TakesNoValue(shown));
             value = current_.substr(equals + 1);
         } else if (!isLong && current_.size() > 2) {
             if (!row->takesValue)
-                throw geo::UsageError(Message::UnknownOption(current_));
+                throw UsageError(Message::UnknownOption(current_));
             value = current_.substr(2);
         } else if (row->takesValue && !Next()) {
-            throw geo::UsageError(Message::MissingValue(shown));
+            throw UsageError(Message::MissingValue(shown));
         } else if (row->takesValue) {
             value = current_;
         }

@@ -133,7 +133,7 @@ void Output::EndRecord()
         BeginValue();
     Raw(format_ == Format::Csv ? "\r\n" : "\n");
     value_ = 0;
-    // A stream that cannot take it throws (adif/Descriptors.h).
+    // A stream that cannot take it throws (cli/Descriptors.h).
     out_.sputn(line_.data(), static_cast<std::streamsize>(line_.size()));
     line_.clear();
 }

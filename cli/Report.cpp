@@ -3,7 +3,7 @@
 
 #include "cli/Report.h"
 
-#include "adif/Descriptors.h"
+#include "cli/Descriptors.h"
 
 #include <unistd.h>
 
@@ -20,7 +20,7 @@ void Report(std::string_view message, std::string_view hint)
         line += hint;
         line += '\n';
     }
-    adif::WriteMessage(STDERR_FILENO, line);
+    WriteMessage(STDERR_FILENO, line);
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 
 #include "cli/Requests.h"
 
+#include "cli/Errors.h"
 #include "cli/FieldList.h"
 #include "cli/Fields.h"
 #include "cli/Messages.h"
@@ -162,7 +163,7 @@ Requests::Requests(const Options &options)
         if (next < fields.View().size())
             throw geo::InputError(Message::ExtraField(fields.View()[next]));
     } catch (const geo::InputError &error) {
-        throw geo::UsageError(Message::NoPoint("--from", *options.from, error.what()));
+        throw UsageError(Message::NoPoint("--from", *options.from, error.what()));
     }
 }
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "adif/Descriptors.h"
 #include "cli/AdifCommand.h"
 #include "cli/Batch.h"
+#include "cli/Descriptors.h"
+#include "cli/Errors.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Report.h"
-#include "geo/Errors.h"
 
 #include <unistd.h>
 
@@ -21,18 +21,18 @@
 
 namespace {
 
-geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out)
+cli::ExitStatus Run(const cli::Options &options, cli::DescriptorOutput &out)
 {
     switch (options.action) {
     case cli::Action::Help: {
         const std::string help = cli::Message::Help();
         out.sputn(help.data(), static_cast<std::streamsize>(help.size()));
-        return geo::kAllGood;
+        return cli::kAllGood;
     }
     case cli::Action::Version: {
         constexpr std::string_view kVersion = "locator-cli " LOCATOR_CLI_VERSION "\n";
         out.sputn(kVersion.data(), static_cast<std::streamsize>(kVersion.size()));
-        return geo::kAllGood;
+        return cli::kAllGood;
     }
     case cli::Action::Run:
         break;
@@ -42,7 +42,7 @@ geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out)
     if (options.batch)
         return cli::RunBatch(options, out);
     if (options.arguments.empty())
-        throw geo::UsageError(geo::Message::MissingField());
+        throw cli::UsageError(geo::Message::MissingField());
     return cli::RunSingle(options, out);
 }
 
@@ -52,15 +52,15 @@ int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
     try {
-        adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
-        const geo::ExitStatus status = Run(cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0)), out);
+        cli::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
+        const cli::ExitStatus status = Run(cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0)), out);
         out.Flush();
         return status;
-    } catch (const geo::UsageError &error) {
+    } catch (const cli::UsageError &error) {
         cli::Report(error.what(), cli::Message::TryHelp());
-        return geo::kUsage;
-    } catch (const adif::WriteFailure &error) {
+        return cli::kUsage;
+    } catch (const cli::WriteFailure &error) {
         cli::Report(error.what());
-        return geo::kFailure;
+        return cli::kFailure;
     }
 }

@@ -24,6 +24,7 @@ PLANTED = [
     ("geo/Geodesics.cpp", "adif/AdifReader.h"),
     ("geo/PositionReader.cpp", "cli/Options.h"),
     ("adif/AdifFill.cpp", "cli/Messages.h"),
+    ("adif/AdifLog.cpp", "cli/Descriptors.h"),
     ("tests/geo/GeodesicsTest.cpp", "adif/AdifLog.h"),
     ("tests/adif/AdifReaderTest.cpp", "cli/Output.h"),
 ]

@@ -23,7 +23,7 @@
 // tied to it is flushed, so that whoever waits for an answer gets it.
 // Failures are ReadFailure or WriteFailure with the name.
 
-namespace adif {
+namespace cli {
 
 struct ReadFailure : std::system_error {
     using std::system_error::system_error;
@@ -99,4 +99,4 @@ private:
 // written is lost, as there is no one left to tell.
 void WriteMessage(int descriptor, std::string_view text);
 
-} // namespace adif
+} // namespace cli

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "adif/Descriptors.h"
+#include "cli/Descriptors.h"
 
 #include <optional>
 #include <streambuf>
 #include <string>
 
-namespace adif {
+namespace cli {
 
 // An output file that is replaced as a whole, or written through where it
 // cannot be. A regular file, or a name not taken yet, is written beside its
@@ -47,4 +47,4 @@ bool SameFile(const std::string &a, const std::string &b);
 // written, as `cat` finds it: the same regular file, not read to its end.
 bool FeedsItself(int input, int output);
 
-} // namespace adif
+} // namespace cli

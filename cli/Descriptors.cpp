@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "adif/Descriptors.h"
+#include "cli/Descriptors.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <utility>
 
-namespace adif {
+namespace cli {
 
 namespace {
 
@@ -132,4 +132,4 @@ void WriteMessage(int descriptor, std::string_view text)
     }
 }
 
-} // namespace adif
+} // namespace cli

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Locator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "adif/ReplacingFile.h"
+#include "cli/ReplacingFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-namespace adif {
+namespace cli {
 
 namespace {
 
@@ -203,4 +203,4 @@ bool FeedsItself(int input, int output)
     return position >= 0 && position < in.st_size;
 }
 
-} // namespace adif
+} // namespace cli
