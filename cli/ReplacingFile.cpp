@@ -4,14 +4,18 @@
 #include "cli/ReplacingFile.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -19,14 +23,37 @@ namespace cli {
 
 namespace {
 
-std::string FolderOf(const std::string &path)
+// The folder part of a path, with its closing slash, and empty for a name
+// alone: the one split of a path into folder and name.
+std::string FolderPart(const std::string &path)
 {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return path.substr(0, path.rfind('/') + 1);
 }
 
-// The name a chain of symbolic links ends on, which need not exist yet.
-std::string LinkTarget(const std::string &path)
+std::string NamePart(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+// Whether the symbolic link `name` is one of the proc file system's, as
+// /dev/stdout, /dev/fd/N and /proc/PID/fd/N lead to: it names an open file,
+// not a path. Read as a path it gives "pipe:[N]", or the file's name, whose
+// replacement would lose what the caller's descriptor was writing to.
+bool NamesAnOpenFile(const std::string &name)
+{
+    const std::string folder = FolderPart(name);
+    struct statfs system {};
+    return statfs(folder.empty() ? "." : folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+// Where a name leads: past every ordinary symbolic link to a name, which
+// need not exist yet, or to the link that names an open file.
+struct Reached {
+    std::string name;
+    bool openFile = false;
+};
+
+Reached LinkTarget(const std::string &path)
 {
     // As many links as the kernel follows in one name (MAXSYMLINKS).
     constexpr int kMaxLinks = 40;
@@ -34,7 +61,9 @@ std::string LinkTarget(const std::string &path)
     for (int links = 0;; ++links) {
         struct stat status {};
         if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return name;
+            return {name};
+        if (NamesAnOpenFile(name))
+            return {name, true};
         if (links == kMaxLinks) {
             errno = ELOOP;
             Fail<WriteFailure>(path);
@@ -44,14 +73,38 @@ std::string LinkTarget(const std::string &path)
         if (size < 0 || static_cast<std::size_t>(size) >= target.size())
             Fail<WriteFailure>(path);
         const std::string link(target.data(), static_cast<std::size_t>(size));
-        if (link.starts_with('/') || name.find('/') == std::string::npos) {
-            name = link;
-        } else {
-            name = FolderOf(name);
-            name += '/';
-            name += link;
-        }
+        name = link.starts_with('/') ? link : FolderPart(name) + link;
     }
+}
+
+// The number of one of this process's own descriptors that `link` names.
+std::optional<int> OwnDescriptor(const std::string &link)
+{
+    const std::string number = NamePart(link);
+    int descriptor = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    struct stat folder {};
+    if (error != std::errc() || end != number.data() + number.size() || stat(FolderPart(link).c_str(), &folder) != 0)
+        return std::nullopt;
+    for (const char *own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat ours {};
+        if (stat(own, &ours) == 0 && ours.st_dev == folder.st_dev && ours.st_ino == folder.st_ino)
+            return descriptor;
+    }
+    return std::nullopt;
+}
+
+// A descriptor of the open file a link names, writing where the caller
+// set it up. One of our own is that descriptor itself, its mode and its
+// place shared, so that >>FILE appends and what the shell writes around
+// the run stays around it. Another process's is opened anew, appending,
+// since how that one was opened cannot be seen from here and appending
+// loses nothing the file holds.
+int OpenThrough(const std::string &link)
+{
+    if (const auto own = OwnDescriptor(link))
+        return fcntl(*own, F_DUPFD_CLOEXEC, 0);
+    return open(link.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
 }
 
 // The temporary file of the run, for a signal that ends the program: it
@@ -111,23 +164,23 @@ int CarryOver(int descriptor, const struct stat *old)
 
 } // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_(LinkTarget(path_))
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
 {
+    const Reached reached = LinkTarget(path_);
+    target_ = reached.name;
     struct stat old {};
-    const bool exists = stat(target_.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) {
+    const bool exists = !reached.openFile && stat(target_.c_str(), &old) == 0;
+    if (reached.openFile || (exists && !S_ISREG(old.st_mode))) {
         inPlace_ = true;
-        descriptor_ = open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        descriptor_ =
+            reached.openFile ? OpenThrough(target_) : open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
         if (descriptor_ < 0)
             Fail<WriteFailure>(path_);
         output_.emplace(descriptor_, path_);
         return;
     }
-    const auto slash = target_.rfind('/');
-    const auto name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    const auto folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+    const auto text = FolderPart(target_) + "." + NamePart(target_) + ".XXXXXX";
     std::vector<char> pattern;
-    const auto text = folder + "." + name + ".XXXXXX";
     pattern.assign(text.begin(), text.end());
     pattern.push_back('\0');
     descriptor_ = mkstemp(pattern.data());
@@ -177,7 +230,8 @@ void ReplacingFile::Commit()
         Fail<WriteFailure>(path_);
     }
     // The new name on disk too; a folder that cannot be synced loses nothing written.
-    const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string folderName = FolderPart(target_);
+    const int folder = open(folderName.empty() ? "." : folderName.c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         fsync(folder);
         close(folder);

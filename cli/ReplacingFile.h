@@ -19,8 +19,10 @@ namespace cli {
 // is replaced and the link stays. The new file keeps the old one's
 // permissions, and its owner and group where the caller may give them, or
 // gets what the umask gives a new file. A device, FIFO or socket is written
-// through in place, as sort -o and cp do, never renamed over.
-// Errors are std::system_error with the file's name.
+// through in place, as sort -o and cp do, never renamed over. A name of an
+// open descriptor (/dev/stdout, /dev/fd/N, /proc/PID/fd/N) is written
+// through that descriptor, where the caller set it up: >>FILE appends.
+// Errors are WriteFailure with the file's name.
 class ReplacingFile {
 public:
     explicit ReplacingFile(std::string path);

@@ -9,6 +9,8 @@ Usage: output_files.py LOCATOR_CLI
 """
 
 import os
+import pwd
+import shutil
 import signal
 import stat
 import subprocess
@@ -216,6 +218,78 @@ class Files(unittest.TestCase):
         for arguments in (["--home"], ["--home", "JO6"], ["--bogus"], ["a", "b", "c"]):
             with self.subTest(arguments):
                 self.assertEqual(run(arguments, b"").returncode, 2)
+
+
+SUMMARY = b"records read: 1\nfilled: 1\nleft alone: 0\n"
+OLD = b"<CALL:4>W1AW<EOR>\n"
+
+# An OUT that names an open descriptor is written through it, where the
+# shell put it: name, bash script (P the program, LOG the log, FILE a file
+# that holds OLD before), FILE's bytes after.
+# clang-format off
+THROUGH_DESCRIPTORS = [
+    # Fault: through /dev/stdout, >>FILE was replaced by the new log alone.
+    ("appended_through_dev_stdout", 'adif "$LOG" /dev/stdout >>"$FILE"', OLD + FILLED),
+    ("appended_through_dev_fd", 'adif "$LOG" /dev/fd/1 >>"$FILE"', OLD + FILLED),
+    ("appended_through_proc_self_fd", 'adif "$LOG" /proc/self/fd/1 >>"$FILE"', OLD + FILLED),
+    ("appended_through_dev_stderr", 'adif "$LOG" /dev/stderr 2>>"$FILE"', OLD + FILLED + SUMMARY),
+    ("appended_through_another_process_descriptor", 'exec >>"$FILE"; adif "$LOG" /proc/$$/fd/1; true', OLD + FILLED),
+    ("written_where_the_shell_stands", '{ echo head; adif "$LOG" /dev/stdout; echo tail; } >"$FILE"', b"head\n" + FILLED + b"tail\n"),
+    # Fault: on a pipe, /dev/stdout and /dev/stderr were "No such file or directory".
+    ("dev_stdout_on_a_pipe", 'adif "$LOG" /dev/stdout | cat >"$FILE"', FILLED),
+    ("dev_stderr_on_a_pipe", 'adif "$LOG" /dev/stderr 2>&1 >/dev/null | cat >"$FILE"', FILLED + SUMMARY),
+    ("process_substitution", 'adif "$LOG" >(cat >"$FILE"); wait $!', FILLED),
+]
+# clang-format on
+
+
+def shell(script, folder, **kwargs):
+    """A bash script in which `adif` is the program's adif command, FILE and LOG files in `folder`."""
+    environment = dict(os.environ, LC_ALL="C", LANGUAGE="", P=PROGRAM, LOG=os.path.join(folder, "log.adi"),
+                       FILE=os.path.join(folder, "file"))
+    prelude = 'set -o pipefail; adif() { "$P" adif --home JO61EH "$@"; }; '
+    return subprocess.run(["bash", "-c", prelude + script], capture_output=True, env=environment, timeout=10,
+                          **kwargs)
+
+
+class ThroughDescriptors(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+        with open(os.path.join(self.folder, "log.adi"), "wb") as log:
+            log.write(b"<GRIDSQUARE:2>JO<EOR>")
+
+    def file(self):
+        with open(os.path.join(self.folder, "file"), "rb") as file:
+            return file.read()
+
+    def test_out_through_a_descriptor_is_written_where_it_stands(self):
+        for name, script, after in THROUGH_DESCRIPTORS:
+            with self.subTest(name):
+                with open(os.path.join(self.folder, "file"), "wb") as file:
+                    file.write(OLD)
+                result = shell(script, self.folder)
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertEqual(self.file(), after)
+                self.assertEqual(sorted(os.listdir(self.folder)), ["file", "log.adi"])
+
+    @unittest.skipUnless(os.geteuid() == 0, "running the program as nobody needs root")
+    def test_ordinary_user_writes_through_dev_stdout_where_the_folder_is_closed(self):
+        """Fault: the temporary file beside FILE was "Permission denied" where
+        nobody may write FILE but not its folder."""
+        nobody = pwd.getpwnam("nobody")
+        os.chmod(self.folder, 0o755)
+        os.chmod(os.path.join(self.folder, "log.adi"), 0o644)
+        with open(os.path.join(self.folder, "file"), "wb") as file:
+            file.write(OLD)
+        os.chown(os.path.join(self.folder, "file"), nobody.pw_uid, nobody.pw_gid)
+        as_nobody = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
+        if shell('test -x "$P"', self.folder, **as_nobody).returncode != 0:
+            self.skipTest(f"nobody cannot run {PROGRAM}")
+        result = shell('adif "$LOG" /dev/stdout >"$FILE"', self.folder, **as_nobody)
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertEqual(self.file(), FILLED)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["file", "log.adi"])
 
 
 if __name__ == "__main__":
