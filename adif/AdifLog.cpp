@@ -5,10 +5,11 @@
 
 #include "geo/Messages.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace adif {
+
+using geo::Message::Digits;
 
 namespace {
 
@@ -16,7 +17,7 @@ void Write(std::streambuf &output, std::string_view bytes)
 {
     if (output.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
         static_cast<std::streamsize>(bytes.size()))
-        throw std::runtime_error(geo::Message::Translated("cannot write the output"));
+        throw ShortWrite();
 }
 
 void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill &fill)
@@ -32,7 +33,7 @@ void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill 
 
 std::string ReaderProblem(const AdifProblem &problem)
 {
-    const auto at = std::to_string(problem.offset);
+    const auto at = Digits(problem.offset);
     switch (problem.kind) {
     case AdifProblemKind::MalformedTag:
         return geo::Message::Translated("the '<' at byte offset %s opens no field, <EOR> or <EOH>", {at});
@@ -59,11 +60,13 @@ std::uint64_t RecordOffset(const AdifSegment &segment)
 void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
 {
     errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
-                                       {std::to_string(record), std::to_string(offset), problem})
+                                       {Digits(record), Digits(offset), problem})
            << '\n';
 }
 
 } // namespace
+
+ShortWrite::ShortWrite() : std::runtime_error(geo::Message::Translated("cannot write the output")) {}
 
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options, std::ostream &errors)
 {
@@ -103,7 +106,7 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
 void WriteSummary(const AdifSummary &summary, std::ostream &errors)
 {
     using geo::Message::Translated;
-    const auto count = [&](AdifOutcome outcome) { return std::to_string(summary.Count(outcome)); };
+    const auto count = [&](AdifOutcome outcome) { return Digits(summary.Count(outcome)); };
     // A reason's line only where it has records; each text a literal, as
     // the catalogue's extraction finds it.
     const auto reason = [&](AdifOutcome outcome, const std::string &text) {
@@ -112,12 +115,12 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
         }
     };
     const auto filled = summary.Count(AdifOutcome::Filled) + summary.Count(AdifOutcome::FilledWithoutBearing);
-    errors << Translated("records read: %s", {std::to_string(summary.records)}) << '\n';
-    errors << Translated("filled: %s", {std::to_string(filled)}) << '\n';
+    errors << Translated("records read: %s", {Digits(summary.records)}) << '\n';
+    errors << Translated("filled: %s", {Digits(filled)}) << '\n';
     reason(AdifOutcome::FilledWithoutBearing,
            Translated("  of them DISTANCE only, no bearing between identical or antipodal positions: %s",
                       {count(AdifOutcome::FilledWithoutBearing)}));
-    errors << Translated("left alone: %s", {std::to_string(summary.records - filled)}) << '\n';
+    errors << Translated("left alone: %s", {Digits(summary.records - filled)}) << '\n';
     reason(AdifOutcome::AlreadyFilled,
            Translated("  DISTANCE and ANT_AZ already there: %s", {count(AdifOutcome::AlreadyFilled)}));
     reason(AdifOutcome::NoBearing,
@@ -136,11 +139,11 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
     reason(AdifOutcome::Unreadable, Translated("  unreadable, copied unchanged: %s", {count(AdifOutcome::Unreadable)}));
     if (summary.extensionsCut > 0) {
         errors << Translated("records with a GRIDSQUARE_EXT of more than 4 characters, the rest ignored: %s",
-                             {std::to_string(summary.extensionsCut)})
+                             {Digits(summary.extensionsCut)})
                << '\n';
     }
     if (summary.tagsWithoutLength > 0) {
-        errors << Translated("tags without a length, copied unchanged: %s", {std::to_string(summary.tagsWithoutLength)})
+        errors << Translated("tags without a length, copied unchanged: %s", {Digits(summary.tagsWithoutLength)})
                << '\n';
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <streambuf>
 
 namespace adif {
@@ -20,10 +21,16 @@ struct AdifSummary {
     std::uint64_t Count(AdifOutcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
 };
 
+// The output took fewer bytes than it was given.
+class ShortWrite : public std::runtime_error {
+public:
+    ShortWrite();
+};
+
 // Copies the log from `input` to `output` a record at a time, every byte as
 // it stands but for the DISTANCE and ANT_AZ fields a record gains. Each
 // unreadable record goes out unchanged and gets a line on `errors` with its
-// number and byte offset.
+// number and byte offset; ShortWrite where the output fails.
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
                     std::ostream &errors);
 

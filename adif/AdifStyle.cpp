@@ -4,10 +4,9 @@
 #include "adif/AdifStyle.h"
 
 #include "geo/Characters.h"
+#include "geo/Messages.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace adif {
 
@@ -39,8 +38,7 @@ void AppendSpecifier(std::string &text, std::string_view name, bool lowerName, s
     for (const char c : name)
         text += lowerName ? geo::AsciiLower(c) : c;
     text += ':';
-    std::array<char, 24> digits{};
-    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value.size()).ptr);
+    text += geo::Message::Digits(value.size());
     text += type;
     text += '>';
     text += value;

@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include <iostream>
+#include <ostream>
 #include <string>
 
 namespace cli {
@@ -36,10 +36,16 @@ geo::Position ReadHome(std::string_view text)
     }
 }
 
-ExitStatus Finish(const adif::AdifSummary &summary)
+ExitStatus Finish(const adif::AdifSummary &summary, std::ostream &errors)
 {
-    adif::WriteSummary(summary, std::cerr);
+    adif::WriteSummary(summary, errors);
     return summary.Count(adif::AdifOutcome::Unreadable) > 0 ? kFailure : kAllGood;
+}
+
+ExitStatus Refused(const std::exception &error)
+{
+    Report(error.what());
+    return kFailure;
 }
 
 } // namespace
@@ -52,31 +58,35 @@ ExitStatus RunAdif(const Options &options, DescriptorOutput &out)
         fill.home = ReadHome(*options.home);
     const std::string input(options.arguments.empty() ? "-" : options.arguments[0]);
     const std::string output(options.arguments.size() < 2 ? "-" : options.arguments[1]);
-    if (input != "-" && output != "-" && SameFile(input, output)) {
-        throw UsageError(
-            geo::Message::Translated("%s and %s are the same file; write to another one", {input, output}));
-    }
+    MessageOutput messages(STDERR_FILENO);
+    std::ostream errors(&messages);
+    // A failed write is told where every command's is, in main.
     try {
+        if (input != "-" && output != "-" && SameFile(input, output)) {
+            throw SameFileError(
+                geo::Message::Translated("%s and %s are the same file; write to another one", {input, output}));
+        }
         DescriptorInput log(input);
+        if (output == "-" && FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
+            throw SameFileError(
+                geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
+        }
         if (output == "-") {
-            if (FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
-                throw std::runtime_error(
-                    geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
-            }
             log.Tie(out);
-            const auto summary = adif::FillLog(log, out, fill, std::cerr);
+            const auto summary = adif::FillLog(log, out, fill, errors);
             out.Flush(); // a log not written whole gets no summary
-            return Finish(summary);
+            return Finish(summary, errors);
         }
         ReplacingFile file(output);
-        const auto summary = adif::FillLog(log, file.Buffer(), fill, std::cerr);
+        const auto summary = adif::FillLog(log, file.Buffer(), fill, errors);
         file.Commit();
-        return Finish(summary);
-    } catch (const WriteFailure &) {
-        throw; // told once, where every command's failed write is
-    } catch (const std::runtime_error &error) {
-        Report(error.what());
-        return kFailure;
+        return Finish(summary, errors);
+    } catch (const SameFileError &error) {
+        return Refused(error);
+    } catch (const ReadFailure &error) {
+        return Refused(error);
+    } catch (const adif::ShortWrite &error) {
+        return Refused(error);
     }
 }
 

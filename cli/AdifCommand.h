@@ -10,8 +10,8 @@
 namespace cli {
 
 // locator-cli adif [--home POINT] [--overwrite] [IN [OUT]], OUT "-" or
-// left out for `out`. Exit status 0, 1 when a record was unreadable or a
-// file failed; UsageError for a bad home or IN and OUT the same file.
+// left out for `out`. Exit status 0, 1 when a record was unreadable, a
+// file failed or IN was OUT or standard output; UsageError for a bad home.
 ExitStatus RunAdif(const Options &options, DescriptorOutput &out);
 
 } // namespace cli

@@ -132,4 +132,27 @@ void WriteMessage(int descriptor, std::string_view text)
     }
 }
 
+MessageOutput::~MessageOutput()
+{
+    WriteMessage(descriptor_, line_);
+}
+
+MessageOutput::int_type MessageOutput::overflow(int_type c)
+{
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        const char character = traits_type::to_char_type(c);
+        xsputn(&character, 1);
+    }
+    return traits_type::not_eof(c);
+}
+
+std::streamsize MessageOutput::xsputn(const char *bytes, std::streamsize count)
+{
+    line_.append(bytes, static_cast<std::size_t>(count));
+    const auto lines = line_.rfind('\n') + 1; // 0 without a line end
+    WriteMessage(descriptor_, std::string_view(line_).substr(0, lines));
+    line_.erase(0, lines);
+    return count;
+}
+
 } // namespace cli

@@ -99,4 +99,22 @@ private:
 // written is lost, as there is no one left to tell.
 void WriteMessage(int descriptor, std::string_view text);
 
+// Messages for a stream, written through WriteMessage a line at a time, so
+// that each line is one write; an unfinished line goes out at the end.
+class MessageOutput : public std::streambuf {
+public:
+    explicit MessageOutput(int descriptor) : descriptor_(descriptor) {}
+    ~MessageOutput() override;
+    MessageOutput(const MessageOutput &) = delete;
+    MessageOutput &operator=(const MessageOutput &) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char *bytes, std::streamsize count) override;
+
+private:
+    int descriptor_;
+    std::string line_;
+};
+
 } // namespace cli

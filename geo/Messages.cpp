@@ -87,7 +87,7 @@ std::string Translated(const char *text, std::initializer_list<std::string_view>
     return Composed(dgettext(kDomain, text), arguments);
 }
 
-std::string Digits(std::size_t value)
+std::string Digits(std::uint64_t value)
 {
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ std::string Composed(const char *translated, std::initializer_list<std::string_v
 std::string Translated(const char *text, std::initializer_list<std::string_view> arguments = {});
 
 // A count as plain digits.
-std::string Digits(std::size_t value);
+std::string Digits(std::uint64_t value);
 
 std::string BadLocatorLength(std::string_view text);
 std::string BadLocatorCharacter(std::string_view text, std::size_t position);

@@ -150,6 +150,21 @@ TEST(AdifRewrite, SamePlaceGetsDistanceOnly)
     EXPECT_EQ(Fill("<GRIDSQUARE:6>JO61EH<EOR>").output, "<GRIDSQUARE:6>JO61EH<DISTANCE:5>0.000<EOR>");
 }
 
+// A stream buffer that takes no byte, as a full disk would not.
+class Refusing : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// A short write is an error of its own, not any runtime_error.
+TEST(AdifRewrite, ShortWriteIsItsOwnError)
+{
+    std::stringbuf input("<GRIDSQUARE:2>JO<EOR>");
+    Refusing output;
+    std::ostringstream errors;
+    EXPECT_THROW(adif::FillLog(input, output, {kHome, false}, errors), adif::ShortWrite);
+}
+
 // The messages of a run in German, from the catalogue compiled from po/de.po.
 TEST(AdifRewrite, GermanMessages)
 {

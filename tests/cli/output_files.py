@@ -57,17 +57,6 @@ class Files(unittest.TestCase):
         self.assertEqual(os.stat(out).st_mode & 0o777, 0o640)
         self.assertEqual(sorted(os.listdir(self.folder.name)), ["log.adi", "out.adi"])
 
-    def test_same_file_refused(self):
-        os.link(self.log, self.path("hard.adi"))
-        os.symlink("log.adi", self.path("soft.adi"))
-        for out in (self.log, self.path("hard.adi"), self.path("soft.adi"), self.path("./log.adi")):
-            with self.subTest(out):
-                result = run(HOME + [self.log, out], b"")
-                self.assertEqual(result.returncode, 2)
-                self.assertIn("are the same file", result.stderr.decode())
-                with open(self.log, "rb") as log:
-                    self.assertEqual(log.read(), b"<GRIDSQUARE:2>JO<EOR>")
-
     def test_failed_run_leaves_old_out_whole(self):
         out = self.path("out.adi")
         with open(out, "wb") as old:
@@ -140,15 +129,6 @@ class Files(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         status = os.stat(out)
         self.assertEqual((status.st_uid, status.st_gid, status.st_mode & 0o7777), (12345, 23456, 0o604))
-
-    def test_standard_output_that_is_the_input_is_refused(self):
-        with open(self.log, "ab") as out:
-            result = subprocess.run([PROGRAM, "adif", *HOME, self.log], stdout=out, stderr=subprocess.PIPE,
-                                    env=dict(os.environ, LC_ALL="C", LANGUAGE=""), timeout=10)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("is standard output as well", result.stderr.decode())
-        with open(self.log, "rb") as log:
-            self.assertEqual(log.read(), b"<GRIDSQUARE:2>JO<EOR>")
 
     def test_ignored_signals_stay_ignored(self):
         """nohup ignores SIGHUP, a shell a background job's SIGINT: the run goes on."""
@@ -243,10 +223,11 @@ THROUGH_DESCRIPTORS = [
 # clang-format on
 
 
-def shell(script, folder, **kwargs):
-    """A bash script in which `adif` is the program's adif command, FILE and LOG files in `folder`."""
+def shell(script, folder, extra=None, **kwargs):
+    """A bash script in which `adif` is the program's adif command, FILE and LOG files in `folder`,
+    and `extra` more variables."""
     environment = dict(os.environ, LC_ALL="C", LANGUAGE="", P=PROGRAM, LOG=os.path.join(folder, "log.adi"),
-                       FILE=os.path.join(folder, "file"))
+                       FILE=os.path.join(folder, "file"), **(extra or {}))
     prelude = 'set -o pipefail; adif() { "$P" adif --home JO61EH "$@"; }; '
     return subprocess.run(["bash", "-c", prelude + script], capture_output=True, env=environment, timeout=10,
                           **kwargs)
@@ -290,6 +271,42 @@ class ThroughDescriptors(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         self.assertEqual(self.file(), FILLED)
         self.assertEqual(sorted(os.listdir(self.folder)), ["file", "log.adi"])
+
+
+# An input that is the output, by name or as standard output, whatever the
+# way there: name, bash script (LOG the log, beside it HARD a hard link and
+# SOFT a symbolic one), the message's end.
+# clang-format off
+SAME_FILE = [
+    # Fault: by name these exited 2, as standard output 1, for one fault.
+    ("same_name", 'adif "$LOG" "$LOG"', "are the same file; write to another one\n"),
+    ("hard_link", 'adif "$LOG" "$HARD"', "are the same file; write to another one\n"),
+    ("symbolic_link", 'adif "$LOG" "$SOFT"', "are the same file; write to another one\n"),
+    ("dot_in_the_name", 'adif "$LOG" "$(dirname "$LOG")/./log.adi"', "are the same file; write to another one\n"),
+    ("standard_output_appending", 'adif "$LOG" >>"$LOG"', "is standard output as well: it would read what it writes\n"),
+    ("dev_stdout_appending", 'adif "$LOG" /dev/stdout >>"$LOG"', "are the same file; write to another one\n"),
+]
+# clang-format on
+
+
+class SameFile(unittest.TestCase):
+    def test_input_that_is_the_output_is_refused_with_status_1_and_left_whole(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        log = os.path.join(folder, "log.adi")
+        with open(log, "wb") as out:
+            out.write(OLD)
+        os.link(log, os.path.join(folder, "hard.adi"))
+        os.symlink("log.adi", os.path.join(folder, "soft.adi"))
+        links = {"HARD": os.path.join(folder, "hard.adi"), "SOFT": os.path.join(folder, "soft.adi")}
+        for name, script, message in SAME_FILE:
+            with self.subTest(name):
+                result = shell(script, folder, extra=links)
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stderr.decode().startswith("locator-cli: "), result.stderr.decode())
+                self.assertTrue(result.stderr.decode().endswith(message), result.stderr.decode())
+                with open(log, "rb") as kept:
+                    self.assertEqual(kept.read(), OLD)
 
 
 if __name__ == "__main__":
