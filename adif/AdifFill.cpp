@@ -29,11 +29,6 @@ constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
 // ADIF 3.1.5: of a longer GRIDSQUARE_EXT, an importer ignores what lies beyond.
 constexpr std::size_t kExtensionLimit = 4;
 
-bool IsBlank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 class RecordFields {
 public:
     explicit RecordFields(const AdifSegment &record) : record_(record)
@@ -229,7 +224,7 @@ void Fill(AdifFill &fill, const AdifSegment &record, const AdifFillOptions &opti
         fill.outcome = !contacted ? AdifOutcome::NoContactPosition : AdifOutcome::NoOwnPosition;
         return;
     }
-    // The long path only where asked for: it costs several times the short one.
+    // The long path only where asked for: it costs about as much as the short one again.
     const auto paths = path == Path::Long ? geo::Wgs84Paths(*own, *contacted) : geo::Wgs84ShortPath(*own, *contacted);
     Values values;
     fill.outcome = AdifOutcome::Filled;

@@ -44,8 +44,8 @@ std::string ReaderProblem(const AdifProblem &problem)
     case AdifProblemKind::NotClosed:
         return geo::Message::Translated("the input ends at byte offset %s before the record's <EOR>", {at});
     case AdifProblemKind::TooLong:
-        return geo::Message::Translated("longer than 1 MiB at byte offset %s; copied unchanged up to the next <EOR>",
-                                        {at});
+        return geo::Message::Translated("longer than %s bytes at byte offset %s; copied unchanged up to the next <EOR>",
+                                        {Digits(AdifReader::kDefaultRecordLimit), at});
     }
     return {};
 }

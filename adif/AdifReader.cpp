@@ -17,6 +17,11 @@ constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 constexpr std::size_t kNoEnd = static_cast<std::size_t>(-1);
 // 18 digits stay below 2^63: a longer length is refused, not wrapped.
 constexpr std::size_t kMaxLengthDigits = 18;
+// A record too long to hold passes through in pieces, and a piece starts no
+// character or tag closer than this to the limit: room for a whole UTF-8
+// character (4 bytes) or a closing tag (5). No limit is below it, or no
+// piece would take a byte and the record would never end.
+constexpr std::size_t kPieceRoom = 8;
 
 bool IsDigit(unsigned char c)
 {
@@ -44,7 +49,7 @@ std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64
 }
 
 AdifReader::AdifReader(std::streambuf &input, std::size_t recordLimit)
-    : input_(input), recordLimit_(std::max<std::size_t>(recordLimit, 8)), buffer_(kChunkSize)
+    : input_(input), recordLimit_(std::max(recordLimit, kPieceRoom)), buffer_(kChunkSize)
 {
 }
 
@@ -154,11 +159,9 @@ void AdifReader::ReadSegment(AdifSegment &segment)
 // in its data ends nothing and the records behind it are read as usual.
 void AdifReader::ReadTooLong(AdifSegment &segment)
 {
-    // Room for a whole character or the start of a tag before the piece ends.
-    constexpr std::size_t kRoom = 8;
     segment.closer = AdifSegment::Closer::Input;
     std::size_t index = 0;
-    while (index + kRoom <= recordLimit_) {
+    while (index + kPieceRoom <= recordLimit_) {
         if (!Available(index)) {
             skippingTooLong_ = false;
             Close(segment, index);

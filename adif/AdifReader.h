@@ -120,6 +120,12 @@ inline bool SameName(std::string_view a, std::string_view b)
                a.begin(), a.end(), b.begin(), [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
 }
 
+// Whether text is only ADIF's blanks (space, tab, CR and LF), or empty.
+inline bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 // Where `count` characters from `begin` end, counted as the reader counts
 // them; bytes.size() + 1 where they run past the end.
 std::size_t CharactersEnd(std::string_view bytes, std::size_t begin, std::uint64_t count);

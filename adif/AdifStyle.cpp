@@ -12,12 +12,6 @@ namespace adif {
 
 namespace {
 
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(
-        text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
 bool HasLower(std::string_view text)
 {
     return std::any_of(

@@ -104,6 +104,7 @@ CASES = [
     ("malformed_tag", HOME, "<GRIDSQUARE:2>JO<BAND:>20m<EOR>", None, error(1, 16, "the '<' at byte offset 16 opens no field, <EOR> or <EOH>") + summary(1, unreadable=1), 1),
     ("length_past_end", HOME, "<GRIDSQUARE:2>JO<NAME:10>Bob<EOR>", None, error(1, 25, "the data at byte offset 25 runs past the end of the input") + summary(1, unreadable=1), 1),
     ("cut_file",      HOME, "<GRIDSQUARE:2>JO<NAME:3>Bob", None, error(1, 27, "the input ends at byte offset 27 before the record's <EOR>") + summary(1, unreadable=1), 1),
+    ("record_too_long", HOME, "<COMMENT:1048576>" + "c" * 1048576 + "<EOR>", None, error(1, 1048576, "longer than 1048576 bytes at byte offset 1048576; copied unchanged up to the next <EOR>") + summary(1, unreadable=1), 1),
     ("late_header_end", HOME, "<GRIDSQUARE:2>JO<EOR><GRIDSQUARE:2>JO<EOH><EOR>", "<GRIDSQUARE:2>JO<DISTANCE:7>439.993<ANT_AZ:6>339.78<EOR><GRIDSQUARE:2>JO<EOH><EOR>", error(2, 37, "<EOH> at byte offset 37 after the first record") + summary(2, 1, unreadable=1), 1),
 ]
 # clang-format on
