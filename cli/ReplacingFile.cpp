@@ -73,7 +73,7 @@ Reached LinkTarget(const std::string &path)
         if (size < 0 || static_cast<std::size_t>(size) >= target.size())
             Fail<WriteFailure>(path);
         const std::string link(target.data(), static_cast<std::size_t>(size));
-        name = link.starts_with('/') ? link : FolderPart(name) + link;
+        name = link.starts_with('/') ? link : FolderPart(name).append(link);
     }
 }
 
