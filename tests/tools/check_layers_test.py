@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The layer check passes the tree as it stands and refuses an include of a
-room above, planted in each room below the front end in turn.
+room it may not use, planted in each room under the top (app, bench, fuzz) in turn.
 
     check_layers_test.py SOURCE_ROOT
 """
@@ -20,11 +20,17 @@ FOLDERS = ("runtime", "core", "twin", "geo", "adif", "cli", "toolkit", "ui", "ap
 
 # file of a lower room, header of a room above it
 PLANTED = [
+    ("runtime/NumberReader.cpp", "core/Locator.h"),
     ("core/Locator.cpp", "geo/Position.h"),
+    ("toolkit/Button.cpp", "ui/Texts.h"),
+    ("ui/Commands.cpp", "app/CommandLine.h"),
+    ("twin/Same.cpp", "geo/Position.h"),
     ("geo/Geodesics.cpp", "adif/AdifReader.h"),
     ("geo/PositionReader.cpp", "cli/Options.h"),
     ("adif/AdifFill.cpp", "cli/Messages.h"),
     ("adif/AdifLog.cpp", "cli/Descriptors.h"),
+    ("cli/Batch.cpp", "ui/Texts.h"),
+    ("tests/cli/OutputTest.cpp", "app/CommandLine.h"),
     ("tests/geo/GeodesicsTest.cpp", "adif/AdifLog.h"),
     ("tests/adif/AdifReaderTest.cpp", "cli/Output.h"),
 ]
