@@ -67,11 +67,11 @@ ExitStatus RunAdif(const Options &options, DescriptorOutput &out)
                 geo::Message::Translated("%s and %s are the same file; write to another one", {input, output}));
         }
         DescriptorInput log(input);
-        if (output == "-" && FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
-            throw SameFileError(
-                geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
-        }
         if (output == "-") {
+            if (FeedsItself(log.Descriptor(), STDOUT_FILENO)) {
+                throw SameFileError(
+                    geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
+            }
             log.Tie(out);
             const auto summary = adif::FillLog(log, out, fill, errors);
             out.Flush(); // a log not written whole gets no summary
