@@ -19,7 +19,7 @@ constexpr std::size_t kNoEnd = static_cast<std::size_t>(-1);
 constexpr std::size_t kMaxLengthDigits = 18;
 // A record too long to hold passes through in pieces, and a piece starts no
 // character or tag closer than this to the limit: room for a whole UTF-8
-// character (4 bytes) or a closing tag (5). No limit is below it, or no
+// character (4 bytes) or the start of a tag. No limit is below it, or no
 // piece would take a byte and the record would never end.
 constexpr std::size_t kPieceRoom = 8;
 
