@@ -22,6 +22,18 @@ constexpr char AsciiLower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+constexpr bool IsAsciiLetter(char c)
+{
+    return AsciiUpper(c) >= 'A' && AsciiUpper(c) <= 'Z';
+}
+
+// N, S, E or W, in either case.
+constexpr bool IsHemisphereLetter(char c)
+{
+    const char letter = AsciiUpper(c);
+    return letter == 'N' || letter == 'S' || letter == 'E' || letter == 'W';
+}
+
 // Bytes that a UTF-8 sequence with this first byte has: 1 for ASCII, 2 to 4,
 // or 0 for a byte that starts none.
 std::size_t Utf8LengthFromLead(unsigned char lead);

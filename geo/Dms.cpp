@@ -112,19 +112,6 @@ Unit FirstMarkFrom(std::string_view text, std::size_t from)
     return kNoUnit;
 }
 
-bool IsAsciiLetter(char c)
-{
-    return AsciiUpper(c) >= 'A' && AsciiUpper(c) <= 'Z';
-}
-
-bool IsHemisphereLetter(std::string_view text)
-{
-    if (text.size() != 1)
-        return false;
-    const char letter = AsciiUpper(text.front());
-    return letter == 'N' || letter == 'S' || letter == 'E' || letter == 'W';
-}
-
 } // namespace
 
 std::optional<DmsParts> SplitDms(std::string_view text)
@@ -182,7 +169,7 @@ bool DmsGoesOn(std::string_view text, std::string_view joined)
     std::string_view next = joined.substr(text.size());
     while (!next.empty() && IsBlank(next.front()))
         next.remove_prefix(1);
-    if (IsHemisphereLetter(next))
+    if (next.size() == 1 && IsHemisphereLetter(next.front()))
         return true;
     const Unit first = FirstMarkFrom(joined, text.size());
     return first != kNoUnit && first > last;

@@ -32,20 +32,17 @@ struct Coordinate {
     Extended minutes = 0;
 };
 
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // N, S, E or W at either end of the text: its axis and sign, and the rest.
+// A last letter that is no hemisphere is a unit mark (52d, 31m, the s of
+// seconds after an m), and the letter may still stand before the number.
 bool TakeHemisphere(std::string_view &rest, Coordinate &coordinate)
 {
     if (rest.size() < 2)
         return false;
-    const bool atEnd = IsLetter(rest.back()) && !EndsInSecondsLetter(rest);
-    const char letter = AsciiUpper(atEnd ? rest.back() : rest.front());
-    if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W')
+    const bool atEnd = IsHemisphereLetter(rest.back()) && !EndsInSecondsLetter(rest);
+    if (!atEnd && !IsHemisphereLetter(rest.front()))
         return false;
+    const char letter = AsciiUpper(atEnd ? rest.back() : rest.front());
     rest = atEnd ? rest.substr(0, rest.size() - 1) : rest.substr(1);
     coordinate.axis = (letter == 'N' || letter == 'S') ? Axis::Latitude : Axis::Longitude;
     coordinate.negative = letter == 'S' || letter == 'W';
@@ -175,7 +172,7 @@ double Combined(const Coordinate &coordinate, double limit, core::Reading readin
 // Whether a field is meant as a locator: it begins with two letters.
 bool IsLocatorField(std::string_view field)
 {
-    return field.size() >= 2 && IsLetter(field[0]) && IsLetter(field[1]) && !IsNonFiniteWord(field);
+    return field.size() >= 2 && IsAsciiLetter(field[0]) && IsAsciiLetter(field[1]) && !IsNonFiniteWord(field);
 }
 
 } // namespace

@@ -191,6 +191,7 @@ CASES = [
     ("dms_marks_and_letters", ["batch", "encode"], utf8("52°31'15\"N 13°24'E\n52° 31.25' N 13d24m\nN52°31′15″ E13°24′\n13d24 52d31.25\n13d24m0s 52d31m15s\n13D24M 52º31´15˝\n"), JO62QM * 6, "", 0),
     ("dms_degrees_mark_alone", ["encode", utf8("12.5°"), utf8("51.3°")], "", "JO61GH\t\n", "", 0),
     ("dms_hemisphere_after_blank", ["encode", utf8("13° 24' W"), utf8("52° 31' S")], "", "ID37HL\t\n", "", 0),
+    ("dms_hemisphere_before_letter_mark", ["batch", "encode"], "N52d E13d\nS52D W13D\nN52d31m E13d24m\n", "JO62MA\t\nID38MA\t\nJO62QM\t\n", "", 0),
     ("refused_dms_out_of_order", ["batch", "encode"], utf8("13'24° 52\n"), utf8("\t'13'24°' is not a number\n"), E + utf8("line 1: '13'24°' is not a number\n"), 1),
     ("refused_dms_minutes_sixty", ["batch", "encode"], utf8("13°60' 52\n"), utf8("\t'13°60'': minutes and seconds must be below 60\n"), E + utf8("line 1: '13°60'': minutes and seconds must be below 60\n"), 1),
     ("byte_order_mark_skipped", ["batch", "encode"], "\xef\xbb\xbf12.5 51.3\n12.5 51.3\n", "JO61GH\t\nJO61GH\t\n", "", 0),
