@@ -59,7 +59,7 @@ std::uint64_t RecordOffset(const AdifSegment &segment)
 void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
 {
     errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
-                                       {std::to_string(record), std::to_string(offset), problem})
+                                       {std::to_string(record), std::to_string(offset), geo::Message::Whole{problem}})
            << '\n';
 }
 

@@ -49,7 +49,10 @@ std::size_t CharacterCount(std::string_view bytes);
 
 // The text as it can be shown on a terminal: every byte of a control
 // character (C0, DEL, C1, NUL among them) and every byte that is no UTF-8
-// written \xHH, all else as it is.
+// written \xHH, a character that is invisible or reorders the text (a
+// format character such as U+FEFF or U+202E, a line or paragraph
+// separator) \u{feff}, a backslash \\, so that a typed \x00 is told from a
+// NUL; all else as it is.
 std::string Escaped(std::string_view bytes);
 
 } // namespace geo

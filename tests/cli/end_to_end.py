@@ -195,7 +195,7 @@ CASES = [
     ("refused_dms_out_of_order", ["batch", "encode"], utf8("13'24° 52\n"), utf8("\t'13'24°' is not a number\n"), E + utf8("line 1: '13'24°' is not a number\n"), 1),
     ("refused_dms_minutes_sixty", ["batch", "encode"], utf8("13°60' 52\n"), utf8("\t'13°60'': minutes and seconds must be below 60\n"), E + utf8("line 1: '13°60'': minutes and seconds must be below 60\n"), 1),
     ("byte_order_mark_skipped", ["batch", "encode"], "\xef\xbb\xbf12.5 51.3\n12.5 51.3\n", "JO61GH\t\nJO61GH\t\n", "", 0),
-    ("byte_order_mark_only_at_start", ["batch", "decode"], "JO61EH\n\xef\xbb\xbfJO61EH\n", SW + "\t\t'\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: '\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    ("byte_order_mark_only_at_start", ["batch", "decode"], "JO61EH\n\xef\xbb\xbfJO61EH\n", SW + "\t\t'\\u{feff}JO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: '\\u{feff}JO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("csv_header_skipped_quotes_crlf", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.5,51.3,\r\n\"13.4\",\"52.5208333\"\r\n\" 12.5 \" , 51.3\r\n", "locator,error\r\nJO61GH,\r\nJO62QM,\r\nJO61GH,\r\n", "", 0),
     ("csv_reads_decode_output", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.375,51.3125,\r\n", "locator,error\r\nJO61EH,\r\n", "", 0),
     ("csv_reads_encode_output", ["batch", "decode", "-i", "csv", "-H"], "locator,error\r\nJO61EH,\r\n", "lon\tlat\terror\n" + SW, "", 0),
