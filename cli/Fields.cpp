@@ -4,28 +4,14 @@
 #include "cli/Fields.h"
 
 #include "cli/Messages.h"
+#include "geo/Characters.h"
 #include "geo/Dms.h"
 #include "geo/Errors.h"
 
 namespace cli {
 
-namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
+using geo::IsBlank;
+using geo::Trimmed;
 
 void Fields::Push(std::string_view field)
 {

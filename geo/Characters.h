@@ -34,6 +34,23 @@ constexpr bool IsHemisphereLetter(char c)
     return letter == 'N' || letter == 'S' || letter == 'E' || letter == 'W';
 }
 
+// A blank or a tab: what stands between the fields of a line and between
+// the units of a coordinate.
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The text without the blanks around it.
+constexpr std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Bytes that a UTF-8 sequence with this first byte has: 1 for ASCII, 2 to 4,
 // or 0 for a byte that starts none.
 std::size_t Utf8LengthFromLead(unsigned char lead);

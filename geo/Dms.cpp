@@ -65,11 +65,6 @@ Unit MarkAt(std::string_view text, bool minuteLetterSeen, std::size_t &length)
     return kNoUnit;
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool HasMark(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -131,11 +126,7 @@ std::optional<DmsParts> SplitDms(std::string_view text)
             ++i;
             continue;
         }
-        std::string_view number = text.substr(start, i - start);
-        while (!number.empty() && IsBlank(number.front()))
-            number.remove_prefix(1);
-        while (!number.empty() && IsBlank(number.back()))
-            number.remove_suffix(1);
+        const std::string_view number = Trimmed(text.substr(start, i - start));
         if (end && number.empty())
             break;
         const std::size_t place = end ? next : unit;
