@@ -148,22 +148,29 @@ bool EndsInSecondsLetter(std::string_view text)
     return text.ends_with('s') && LastMark(text) == kSeconds;
 }
 
-bool EndsInUnitMark(std::string_view text)
+std::size_t CoordinateEnd(std::string_view text)
 {
-    const bool locator = text.size() >= 2 && IsAsciiLetter(text[0]) && IsAsciiLetter(text[1]);
-    return !locator && LastMark(text) != kNoUnit;
-}
-
-bool DmsGoesOn(std::string_view text, std::string_view joined)
-{
-    const Unit last = LastMark(text);
-    std::string_view next = joined.substr(text.size());
-    while (!next.empty() && IsBlank(next.front()))
-        next.remove_prefix(1);
-    if (next.size() == 1 && IsHemisphereLetter(next.front()))
-        return true;
-    const Unit first = FirstMarkFrom(joined, text.size());
-    return first != kNoUnit && first > last;
+    const auto pieceEnd = [text](std::size_t from) {
+        while (from < text.size() && !IsBlank(text[from]))
+            ++from;
+        return from;
+    };
+    std::size_t end = pieceEnd(0);
+    if (end >= 2 && IsAsciiLetter(text[0]) && IsAsciiLetter(text[1]))
+        return end;
+    for (Unit last = LastMark(text.substr(0, end)); last != kNoUnit;) {
+        std::size_t next = end;
+        while (next < text.size() && IsBlank(text[next]))
+            ++next;
+        const std::size_t nextEnd = pieceEnd(next);
+        const bool hemisphere = nextEnd == next + 1 && IsHemisphereLetter(text[next]);
+        const Unit first = next == text.size() ? kNoUnit : FirstMarkFrom(text.substr(0, nextEnd), end);
+        if (!hemisphere && (first == kNoUnit || first <= last))
+            break;
+        end = nextEnd;
+        last = LastMark(text.substr(0, end));
+    }
+    return end;
 }
 
 } // namespace geo

@@ -34,14 +34,11 @@ std::optional<DmsParts> SplitDms(std::string_view text);
 // not a hemisphere.
 bool EndsInSecondsLetter(std::string_view text);
 
-// Whether a coordinate's text ends in a unit mark, so that a piece after it
-// may still belong to it; never for a locator, whose letters could pass
-// for marks.
-bool EndsInUnitMark(std::string_view text);
-
-// Whether the blank-separated piece that `joined` has after `text` (which
-// EndsInUnitMark), its start, still belongs to the coordinate: a hemisphere
-// letter alone or a number in a smaller unit (52° 31.25' N).
-bool DmsGoesOn(std::string_view text, std::string_view joined);
+// The length of the field at the start of text (which begins with no
+// blank): its first blank-separated piece and, where that ends in a unit
+// mark, each further piece that still belongs to the coordinate, a
+// hemisphere letter alone or a number in a smaller unit (52° 31.25' N).
+// A locator, whose letters could pass for marks, is one piece.
+std::size_t CoordinateEnd(std::string_view text);
 
 } // namespace geo
