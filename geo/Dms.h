@@ -8,14 +8,15 @@
 #include <optional>
 #include <string_view>
 
-// Degrees, minutes and seconds written with unit marks, as GeographicLib's
-// DMS::Decode reads them: degrees d, D, °, º, ⁰, ˚, ∘ or *; minutes ', `, ′,
-// ‵, ´, ‘, ’, ‛, ʹ, ˊ, ˋ or m; seconds ", ″, ‶, ˝, “, ”, ‟, ʺ, two minute
-// marks, or s after an m (elsewhere s is south). The units come in this
-// order, any may be left out, blanks may stand between them, and a last
-// number without a mark counts in the unit after the one before it
-// (13d24 is 13° 24'). The sign and the hemisphere letter are the position
-// reader's, as for the colon form.
+// Degrees, minutes and seconds written with unit marks: degrees d, D, °, º,
+// ⁰, ˚, ∘ or *; minutes ', `, ′, ‵, ´, ‘, ’, ‛, ʹ, ˊ, ˋ, m or M; seconds ", ″,
+// ‶, ˝, “, ”, ‟, ʺ, two minute marks, or s after an m or M (elsewhere s is
+// south). These are the marks of GeographicLib's DMS::Decode but for m, M
+// and s, which are this program's own. The units come in this order, any
+// may be left out, blanks may stand between them, and a last number without
+// a mark counts in the unit after the one before it (13d24 is 13° 24'). The
+// sign and the hemisphere letter are the position reader's, as for the
+// colon form; GeographicLib's Unicode minus is no sign here.
 
 namespace geo {
 
