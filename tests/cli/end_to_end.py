@@ -197,6 +197,7 @@ CASES = [
     ("byte_order_mark_skipped", ["batch", "encode"], "\xef\xbb\xbf12.5 51.3\n12.5 51.3\n", "JO61GH\t\nJO61GH\t\n", "", 0),
     ("byte_order_mark_only_at_start", ["batch", "decode"], "JO61EH\n\xef\xbb\xbfJO61EH\n", SW + "\t\t'\\u{feff}JO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: '\\u{feff}JO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("csv_header_skipped_quotes_crlf", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.5,51.3,\r\n\"13.4\",\"52.5208333\"\r\n\" 12.5 \" , 51.3\r\n", "locator,error\r\nJO61GH,\r\nJO62QM,\r\nJO61GH,\r\n", "", 0),
+    ("csv_doubled_quote_is_one", ["batch", "encode", "-i", "csv", "-o", "csv"], utf8("\"13°24'\",\"51°18'45\"\"\"\r\n"), "JO61QH,\r\n", "", 0),
     ("csv_reads_decode_output", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.375,51.3125,\r\n", "locator,error\r\nJO61EH,\r\n", "", 0),
     ("csv_reads_encode_output", ["batch", "decode", "-i", "csv", "-H"], "locator,error\r\nJO61EH,\r\n", "lon\tlat\terror\n" + SW, "", 0),
     ("csv_reads_its_error_record", ["batch", "decode", "-i", "csv", "-o", "csv"], ",,\"'1,5' bad\"\r\n", ",,\"''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8, 10 or 12\"\r\n", E + "line 1: ''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),

@@ -35,6 +35,10 @@ const Marked kMarked[] = {
     {"letter_before_capital_degrees_letter", "S52D", "W13D", -13, -52},
     {"letter_before_minutes_letter", "N51d30m", "W12d26m", -12.433333333333334, 51.5},
     {"lower_letter_before_capital_minutes_letter", "s51D30M", "e12D26M", 12.433333333333334, -51.5},
+    // With no minute mark before it, a lower-case s is south, not seconds: 13 12.5s is JH67MM.
+    {"lower_s_without_minute_mark_is_south", "13", "12.5s", 13, -12.5},
+    // Two apostrophes, typed where there is no ″, are one seconds mark.
+    {"two_apostrophes_are_seconds", "12°20'30''", "0°0'36''", 12.341666666666667, 0.01},
 };
 // clang-format on
 
