@@ -35,6 +35,7 @@ struct Whole {
 };
 
 // An argument of a message: a text of the input, shown escaped, or a Whole.
+// Implicit, so that a call lists its texts as they are.
 class Argument {
 public:
     Argument(std::string_view input) : text_(input) {}
