@@ -16,12 +16,13 @@ struct LengthStart {
     double length;
 };
 
-// Near antipodes many geodesics from FROM reach TO. These are the ones
-// leaving more than 90 degrees from the short path's bearing azi1, of
-// length about the short path's s12, each found where a geodesic's closest
-// pass to TO changes the side it passes on, to well under a millimetre in
-// bearing: the nearest to the short path turned round comes first. A
-// bracketed search, because Newton there can end on the short path itself.
+// Near antipodes many geodesics from FROM reach TO. These are starts of the
+// ones that leave more than 90 degrees from the short path's bearing azi1,
+// of about the short path's length s12: each where the side on which a
+// geodesic passes TO changes between two bearings, bisected to 1e-12
+// degrees, for Newton to finish; the nearest to the short path turned round
+// comes first. A bracketed search, because Newton alone there can end on
+// the short path itself.
 std::vector<LengthStart> CrossingsOtherWayRound(Position from, Position to, double azi1, double s12);
 
 } // namespace geo
