@@ -71,7 +71,7 @@ template <typename Read> auto Named(std::string_view fields, const Read &read)
     try {
         return read();
     } catch (const geo::InputError &error) {
-        throw geo::InputError(geo::Message::Translated("%s: %s", {fields, error.what()}));
+        throw geo::InputError(geo::Message::Translated("%s: %s", {fields, geo::Message::Whole{error.what()}}));
     }
 }
 

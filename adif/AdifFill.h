@@ -33,7 +33,7 @@ enum class AdifOutcome {
     NoContactPosition,
     NoOwnPosition,
     OtherPath,  // ANT_PATH grey line or other
-    NoLongPath, // identical or antipodal positions: no long path to tell
+    NoLongPath, // identical or antipodal positions, or none found the other way round
     // DISTANCE or ANT_AZ to replace lies in what a field before it reads
     // when its length counts characters: replacing it would change that.
     InsideAnotherField,

@@ -60,7 +60,7 @@ std::uint64_t RecordOffset(const AdifSegment &segment)
 void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
 {
     errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
-                                       {Digits(record), Digits(offset), problem})
+                                       {Digits(record), Digits(offset), geo::Message::Whole{problem}})
            << '\n';
 }
 

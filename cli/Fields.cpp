@@ -4,28 +4,14 @@
 #include "cli/Fields.h"
 
 #include "cli/Messages.h"
+#include "geo/Characters.h"
 #include "geo/Dms.h"
 #include "geo/Errors.h"
 
 namespace cli {
 
-namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
+using geo::IsBlank;
+using geo::Trimmed;
 
 void Fields::Push(std::string_view field)
 {
@@ -41,26 +27,9 @@ void Fields::Add(std::string_view text)
             ++i;
         if (i == text.size())
             return;
-        const std::size_t start = i;
-        for (;;) {
-            while (i < text.size() && !IsBlank(text[i]))
-                ++i;
-            // A number, the common field, ends in a digit and no mark.
-            const bool digit = text[i - 1] >= '0' && text[i - 1] <= '9';
-            if (digit || !geo::EndsInUnitMark(text.substr(start, i - start)))
-                break;
-            std::size_t next = i;
-            while (next < text.size() && IsBlank(text[next]))
-                ++next;
-            std::size_t nextEnd = next;
-            while (nextEnd < text.size() && !IsBlank(text[nextEnd]))
-                ++nextEnd;
-            if (next == text.size() ||
-                !geo::DmsGoesOn(text.substr(start, i - start), text.substr(start, nextEnd - start)))
-                break;
-            i = nextEnd;
-        }
-        Push(text.substr(start, i - start));
+        const std::size_t length = geo::CoordinateEnd(text.substr(i));
+        Push(text.substr(i, length));
+        i += length;
     }
 }
 

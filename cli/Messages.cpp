@@ -25,12 +25,12 @@ std::string LineTooLong(std::size_t limit)
 
 std::string OnLine(std::size_t line, std::string_view message)
 {
-    return Translated("line %s: %s", {Digits(line), message});
+    return Translated("line %s: %s", {Digits(line), geo::Message::Whole{message}});
 }
 
 std::string InFileOnLine(std::string_view file, std::size_t line, std::string_view message)
 {
-    return Translated("%s: line %s: %s", {file, Digits(line), message});
+    return Translated("%s: line %s: %s", {file, Digits(line), geo::Message::Whole{message}});
 }
 
 std::string StandardInput()
@@ -65,7 +65,7 @@ std::string MissingValue(std::string_view option)
 
 std::string NoPoint(std::string_view option, std::string_view value, std::string_view reason)
 {
-    return Translated("%s: '%s' is no point: %s", {option, value, reason});
+    return Translated("%s: '%s' is no point: %s", {option, value, geo::Message::Whole{reason}});
 }
 
 std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices)

@@ -51,26 +51,79 @@ std::size_t CharacterCount(std::string_view bytes)
     return count;
 }
 
-std::string Escaped(std::string_view bytes)
+namespace {
+
+struct Range {
+    char32_t first, last;
+};
+
+// Unicode's format characters (Cf: the soft hyphen, zero-width and
+// bidirectional marks, U+FEFF, tags) and the line and paragraph separators:
+// on a terminal they show nothing of their own, or reorder or break the
+// text around them.
+// clang-format off
+constexpr Range kInvisible[] = {
+    {0xAD, 0xAD}, {0x600, 0x605}, {0x61C, 0x61C}, {0x6DD, 0x6DD}, {0x70F, 0x70F}, {0x890, 0x891}, {0x8E2, 0x8E2},
+    {0x180E, 0x180E}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F}, {0xFEFF, 0xFEFF},
+    {0xFFF9, 0xFFFB}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+// clang-format on
+
+// The code point of one well-formed UTF-8 sequence.
+char32_t CodePoint(std::string_view sequence)
+{
+    constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t point = static_cast<unsigned char>(sequence[0]) & kLeadBits[sequence.size()];
+    for (std::size_t k = 1; k < sequence.size(); ++k)
+        point = (point << 6U) | (static_cast<unsigned char>(sequence[k]) & 0x3FU);
+    return point;
+}
+
+bool IsInvisible(char32_t point)
+{
+    return std::ranges::any_of(
+        kInvisible, [point](Range range) { return point >= range.first && point <= range.last; });
+}
+
+// The value in lower-case hex, without leading zeros but in at least
+// `digits` digits.
+void AppendHex(std::string &shown, char32_t value, std::size_t digits)
 {
     constexpr std::string_view kHex = "0123456789abcdef";
+    const std::size_t from = shown.size();
+    do {
+        shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(from), kHex[value & 0xFU]);
+        value >>= 4U;
+    } while (value != 0 || shown.size() - from < digits);
+}
+
+} // namespace
+
+std::string Escaped(std::string_view bytes)
+{
     std::string shown;
     shown.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t length = Utf8SequenceLength(bytes.substr(i));
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const bool control = lead < 0x20 || lead == 0x7F ||
-                             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(bytes[i + 1]) < 0xA0);
-        if (length > 0 && !control) {
+        const char32_t point = length > 0 ? CodePoint(bytes.substr(i, length)) : 0;
+        const bool control = length == 0 || point < 0x20 || (point >= 0x7F && point < 0xA0);
+        if (bytes[i] == '\\') {
+            shown += "\\\\";
+            ++i;
+        } else if (control) {
+            for (const std::size_t end = i + std::max<std::size_t>(1, length); i < end; ++i) {
+                shown += "\\x";
+                AppendHex(shown, static_cast<unsigned char>(bytes[i]), 2);
+            }
+        } else if (IsInvisible(point)) {
+            shown += "\\u{";
+            AppendHex(shown, point, 1);
+            shown += '}';
+            i += length;
+        } else {
             shown.append(bytes.substr(i, length));
             i += length;
-            continue;
-        }
-        for (const std::size_t end = i + std::max<std::size_t>(1, length); i < end; ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            shown += "\\x";
-            shown += kHex[byte >> 4U];
-            shown += kHex[byte & 0xFU];
         }
     }
     return shown;

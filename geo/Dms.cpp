@@ -65,11 +65,6 @@ Unit MarkAt(std::string_view text, bool minuteLetterSeen, std::size_t &length)
     return kNoUnit;
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool HasMark(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -112,19 +107,6 @@ Unit FirstMarkFrom(std::string_view text, std::size_t from)
     return kNoUnit;
 }
 
-bool IsAsciiLetter(char c)
-{
-    return AsciiUpper(c) >= 'A' && AsciiUpper(c) <= 'Z';
-}
-
-bool IsHemisphereLetter(std::string_view text)
-{
-    if (text.size() != 1)
-        return false;
-    const char letter = AsciiUpper(text.front());
-    return letter == 'N' || letter == 'S' || letter == 'E' || letter == 'W';
-}
-
 } // namespace
 
 std::optional<DmsParts> SplitDms(std::string_view text)
@@ -144,11 +126,7 @@ std::optional<DmsParts> SplitDms(std::string_view text)
             ++i;
             continue;
         }
-        std::string_view number = text.substr(start, i - start);
-        while (!number.empty() && IsBlank(number.front()))
-            number.remove_prefix(1);
-        while (!number.empty() && IsBlank(number.back()))
-            number.remove_suffix(1);
+        const std::string_view number = Trimmed(text.substr(start, i - start));
         if (end && number.empty())
             break;
         const std::size_t place = end ? next : unit;
@@ -170,22 +148,29 @@ bool EndsInSecondsLetter(std::string_view text)
     return text.ends_with('s') && LastMark(text) == kSeconds;
 }
 
-bool EndsInUnitMark(std::string_view text)
+std::size_t CoordinateEnd(std::string_view text)
 {
-    const bool locator = text.size() >= 2 && IsAsciiLetter(text[0]) && IsAsciiLetter(text[1]);
-    return !locator && LastMark(text) != kNoUnit;
-}
-
-bool DmsGoesOn(std::string_view text, std::string_view joined)
-{
-    const Unit last = LastMark(text);
-    std::string_view next = joined.substr(text.size());
-    while (!next.empty() && IsBlank(next.front()))
-        next.remove_prefix(1);
-    if (IsHemisphereLetter(next))
-        return true;
-    const Unit first = FirstMarkFrom(joined, text.size());
-    return first != kNoUnit && first > last;
+    const auto pieceEnd = [text](std::size_t from) {
+        while (from < text.size() && !IsBlank(text[from]))
+            ++from;
+        return from;
+    };
+    std::size_t end = pieceEnd(0);
+    if (end >= 2 && IsAsciiLetter(text[0]) && IsAsciiLetter(text[1]))
+        return end;
+    for (Unit last = LastMark(text.substr(0, end)); last != kNoUnit;) {
+        std::size_t next = end;
+        while (next < text.size() && IsBlank(text[next]))
+            ++next;
+        const std::size_t nextEnd = pieceEnd(next);
+        const bool hemisphere = nextEnd == next + 1 && IsHemisphereLetter(text[next]);
+        const Unit first = next == text.size() ? kNoUnit : FirstMarkFrom(text.substr(0, nextEnd), end);
+        if (!hemisphere && (first == kNoUnit || first <= last))
+            break;
+        end = nextEnd;
+        last = LastMark(text.substr(0, end));
+    }
+    return end;
 }
 
 } // namespace geo

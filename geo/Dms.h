@@ -8,14 +8,15 @@
 #include <optional>
 #include <string_view>
 
-// Degrees, minutes and seconds written with unit marks, as GeographicLib's
-// DMS::Decode reads them: degrees d, D, °, º, ⁰, ˚, ∘ or *; minutes ', `, ′,
-// ‵, ´, ‘, ’, ‛, ʹ, ˊ, ˋ or m; seconds ", ″, ‶, ˝, “, ”, ‟, ʺ, two minute
-// marks, or s after an m (elsewhere s is south). The units come in this
-// order, any may be left out, blanks may stand between them, and a last
-// number without a mark counts in the unit after the one before it
-// (13d24 is 13° 24'). The sign and the hemisphere letter are the position
-// reader's, as for the colon form.
+// Degrees, minutes and seconds written with unit marks: degrees d, D, °, º,
+// ⁰, ˚, ∘ or *; minutes ', `, ′, ‵, ´, ‘, ’, ‛, ʹ, ˊ, ˋ, m or M; seconds ", ″,
+// ‶, ˝, “, ”, ‟, ʺ, two minute marks, or s after an m or M (elsewhere s is
+// south). These are the marks of GeographicLib's DMS::Decode but for m, M
+// and s, which are this program's own. The units come in this order, any
+// may be left out, blanks may stand between them, and a last number without
+// a mark counts in the unit after the one before it (13d24 is 13° 24'). The
+// sign and the hemisphere letter are the position reader's, as for the
+// colon form; GeographicLib's Unicode minus is no sign here.
 
 namespace geo {
 
@@ -34,14 +35,11 @@ std::optional<DmsParts> SplitDms(std::string_view text);
 // not a hemisphere.
 bool EndsInSecondsLetter(std::string_view text);
 
-// Whether a coordinate's text ends in a unit mark, so that a piece after it
-// may still belong to it; never for a locator, whose letters could pass
-// for marks.
-bool EndsInUnitMark(std::string_view text);
-
-// Whether the blank-separated piece that `joined` has after `text` (which
-// EndsInUnitMark), its start, still belongs to the coordinate: a hemisphere
-// letter alone or a number in a smaller unit (52° 31.25' N).
-bool DmsGoesOn(std::string_view text, std::string_view joined);
+// The length of the field at the start of text (which begins with no
+// blank): its first blank-separated piece and, where that ends in a unit
+// mark, each further piece that still belongs to the coordinate, a
+// hemisphere letter alone or a number in a smaller unit (52° 31.25' N).
+// A locator, whose letters could pass for marks, is one piece.
+std::size_t CoordinateEnd(std::string_view text);
 
 } // namespace geo

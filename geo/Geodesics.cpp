@@ -3,6 +3,7 @@
 
 #include "geo/Geodesics.h"
 
+#include "geo/LongPathSearch.h"
 #include "geo/LongPathStart.h"
 
 #include <GeographicLib/Ellipsoid.hpp>
@@ -93,24 +94,43 @@ std::optional<LongPath> LongPathFrom(const Geodesic &earth, Position from, Posit
     }
 }
 
+// A long path is where the beam turns the other way. Near antipodes many
+// geodesics reach TO, and Newton can end on the short path itself or on one
+// that leaves across it: neither is a long path.
+bool LeavesTheOtherWay(const std::optional<LongPath> &path, double s12, double azi1)
+{
+    return path && std::fabs(GeographicLib::Math::AngDiff(azi1, path->az)) > 90 && path->km >= s12 / kMetresPerKm;
+}
+
+std::optional<LongPath> NewtonFrom(const Geodesic &earth, Position from, Position to, LengthStart start)
+{
+    End end;
+    earth.Direct(from.lat, from.lon, start.az, start.length, end.lat, end.lon, end.az, end.m12);
+    return LongPathFrom(earth, from, to, start.az, start.length, end);
+}
+
 // Newton starts from Vincenty's long path, which mostly ends on TO already;
 // where his series has none, or only one far from the other way round, from
 // the short path turned round, its length the great ellipse's less the
-// short path.
+// short path. Where neither ends on a long path, as near antipodes, from
+// each geodesic that a search finds through TO the other way round.
 std::optional<LongPath> LongPathBetween(const Geodesic &earth, Position from, Position to, double s12, double azi1)
 {
-    End end;
-    double az = 0, length = 0;
-    const auto start = LongPathStart(from, to);
-    if (start && std::fabs(GeographicLib::Math::AngDiff(azi1 + 180, start->az)) < kFarFromTurnedRoundDegrees) {
-        az = start->az;
-        earth.ArcDirect(from.lat, from.lon, az, start->arc, end.lat, end.lon, end.az, length, end.m12);
-    } else {
-        az = azi1 + 180;
-        length = 2 * GeographicLib::Math::pi() * earth.EquatorialRadius() * (1 - earth.Flattening() / 2) - s12;
-        earth.Direct(from.lat, from.lon, az, length, end.lat, end.lon, end.az, end.m12);
+    const auto series = LongPathStart(from, to);
+    if (series && std::fabs(GeographicLib::Math::AngDiff(azi1 + 180, series->az)) < kFarFromTurnedRoundDegrees) {
+        End end;
+        double length = 0;
+        earth.ArcDirect(from.lat, from.lon, series->az, series->arc, end.lat, end.lon, end.az, length, end.m12);
+        if (auto path = LongPathFrom(earth, from, to, series->az, length, end); LeavesTheOtherWay(path, s12, azi1))
+            return path;
     }
-    return LongPathFrom(earth, from, to, az, length, end);
+    const double greatEllipse = 2 * GeographicLib::Math::pi() * earth.EquatorialRadius() * (1 - earth.Flattening() / 2);
+    if (auto path = NewtonFrom(earth, from, to, {azi1 + 180, greatEllipse - s12}); LeavesTheOtherWay(path, s12, azi1))
+        return path;
+    for (const LengthStart crossing : CrossingsOtherWayRound(from, to, azi1, s12))
+        if (auto path = NewtonFrom(earth, from, to, crossing); LeavesTheOtherWay(path, s12, azi1))
+            return path;
+    return std::nullopt;
 }
 
 // GeographicLib's inverse problem on WGS84: metres and degrees.

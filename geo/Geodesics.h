@@ -28,14 +28,17 @@ struct Paths {
     // Absent where no one direction can be told: identical or antipodal points.
     std::optional<Bearings> bearings;
     // Absent where it cannot be told apart from the short path (identical or
-    // antipodal points) or where no geodesic the other way round was found.
+    // antipodal points) or where no geodesic the other way round was found:
+    // one that leaves more than 90 degrees from the short path's bearing and
+    // is no shorter.
     std::optional<LongPath> longPath;
 };
 
 // The shortest geodesic on WGS84 and the one that leaves FROM the other way
 // round and still ends on TO, within a millimetre, found by Newton steps on
-// its initial bearing and length; for two points on one meridian (or at a
-// pole) it is the rest of the meridian's ellipse.
+// its initial bearing and length, near antipodes from a bracketed search;
+// for two points on one meridian (or at a pole) it is the rest of the
+// meridian's ellipse.
 Paths Wgs84Paths(Position from, Position to);
 
 // The same without the long path, which costs about as much again.

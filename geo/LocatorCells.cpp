@@ -25,12 +25,11 @@ constexpr std::array<char, 6> kFirst{'A', '0', 'A', '0', 'A', '0'};
 struct Axis {
     std::int64_t cellsPerDegree;
     std::int64_t origin;
-    double range;
     std::size_t offset; // 0 for longitude, 1 for latitude
 };
 
-constexpr Axis kLongitude{.cellsPerDegree = 28800, .origin = 180, .range = 180, .offset = 0};
-constexpr Axis kLatitude{.cellsPerDegree = 57600, .origin = 90, .range = 90, .offset = 1};
+constexpr Axis kLongitude{.cellsPerDegree = 28800, .origin = 180, .offset = 0};
+constexpr Axis kLatitude{.cellsPerDegree = 57600, .origin = 90, .offset = 1};
 
 // Finest cells in one cell of each pair (0 = field), as a table: every
 // locator of a batch reads it twice per pair.

@@ -61,7 +61,12 @@ std::size_t Placeholder(std::string_view text, std::size_t &next, std::size_t &a
 
 } // namespace
 
-std::string Composed(const char *translated, std::initializer_list<std::string_view> arguments)
+std::string Argument::Shown() const
+{
+    return shownAlready_ ? std::string(text_) : Escaped(text_);
+}
+
+std::string Composed(const char *translated, std::initializer_list<Argument> arguments)
 {
     std::string out;
     const std::string_view text(translated);
@@ -70,7 +75,8 @@ std::string Composed(const char *translated, std::initializer_list<std::string_v
         std::size_t argument = 0;
         const std::size_t length = Placeholder(text.substr(i), next, argument);
         if (length > 0) {
-            out += Escaped(argument < arguments.size() ? *(arguments.begin() + argument) : std::string_view{});
+            if (argument < arguments.size())
+                out += (arguments.begin() + argument)->Shown();
             i += length;
         } else {
             // %% is one %
@@ -81,7 +87,7 @@ std::string Composed(const char *translated, std::initializer_list<std::string_v
     return out;
 }
 
-std::string Translated(const char *text, std::initializer_list<std::string_view> arguments)
+std::string Translated(const char *text, std::initializer_list<Argument> arguments)
 {
     FollowLocale();
     return Composed(dgettext(kDomain, text), arguments);

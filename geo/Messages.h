@@ -29,16 +29,38 @@ void FollowLocale();
 
 inline constexpr const char *kDomain = "locator-cli";
 
+// A message composed before, taken into another one as it is: its input is
+// shown escaped already, and a backslash escaped twice would show as two.
+struct Whole {
+    std::string_view message;
+};
+
+// An argument of a message: a text of the input, shown escaped, or a Whole.
+// Implicit, so that a call lists its texts as they are.
+class Argument {
+public:
+    Argument(std::string_view input) : text_(input) {}
+    Argument(const std::string &input) : text_(input) {}
+    Argument(const char *input) : text_(input) {}
+    Argument(Whole whole) : text_(whole.message), shownAlready_(true) {}
+
+    std::string Shown() const;
+
+private:
+    std::string_view text_;
+    bool shownAlready_ = false;
+};
+
 // Every message is composed here, from a text the catalogue gave: each %s
 // (c-format, so that msgfmt --check counts them) is replaced by the next
 // argument, %N$s by the Nth, and %% is one %. The arguments are shown
 // escaped (Escaped), so that a message holds no byte of the input that a
 // terminal would act on, nor a NUL that would cut it short. A message with a count
 // passes dngettext(kDomain, singular, plural, count) as `translated`.
-std::string Composed(const char *translated, std::initializer_list<std::string_view> arguments);
+std::string Composed(const char *translated, std::initializer_list<Argument> arguments);
 
 // The translation of a text kept beside the code that writes it, composed.
-std::string Translated(const char *text, std::initializer_list<std::string_view> arguments = {});
+std::string Translated(const char *text, std::initializer_list<Argument> arguments = {});
 
 // A count as plain digits.
 std::string Digits(std::uint64_t value);

@@ -32,20 +32,17 @@ struct Coordinate {
     Extended minutes = 0;
 };
 
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // N, S, E or W at either end of the text: its axis and sign, and the rest.
+// A last letter that is no hemisphere is a unit mark (52d, 31m, the s of
+// seconds after an m), and the letter may still stand before the number.
 bool TakeHemisphere(std::string_view &rest, Coordinate &coordinate)
 {
     if (rest.size() < 2)
         return false;
-    const bool atEnd = IsLetter(rest.back()) && !EndsInSecondsLetter(rest);
-    const char letter = AsciiUpper(atEnd ? rest.back() : rest.front());
-    if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W')
+    const bool atEnd = IsHemisphereLetter(rest.back()) && !EndsInSecondsLetter(rest);
+    if (!atEnd && !IsHemisphereLetter(rest.front()))
         return false;
+    const char letter = AsciiUpper(atEnd ? rest.back() : rest.front());
     rest = atEnd ? rest.substr(0, rest.size() - 1) : rest.substr(1);
     coordinate.axis = (letter == 'N' || letter == 'S') ? Axis::Latitude : Axis::Longitude;
     coordinate.negative = letter == 'S' || letter == 'W';
@@ -78,23 +75,16 @@ void RequireUnsigned(std::string_view part, const Coordinate &coordinate)
         throw InputError(Message::NotANumber(coordinate.text));
 }
 
-// One part, unsigned: the window's number reader with the notation's separator.
-Extended Part(std::string_view part, const Coordinate &coordinate, const Notation &notation)
+// One part, unsigned, with the notation's separator: by the window's
+// number reader (rt::StrToFloat), or for a whole coordinate that is one
+// decimal number the double nearest to it (rt::StrToDouble).
+template <typename Number>
+Number Part(Number (*read)(std::string_view, char), std::string_view part, const Coordinate &coordinate,
+            const Notation &notation)
 {
     RequireUnsigned(part, coordinate);
     try {
-        return rt::StrToFloat(part, notation.decimalSeparator);
-    } catch (const rt::ConversionError &) {
-        throw InputError(Message::NotANumber(coordinate.text));
-    }
-}
-
-// A whole coordinate that is one decimal number, as the double nearest to it.
-double NearestDouble(std::string_view part, const Coordinate &coordinate, const Notation &notation)
-{
-    RequireUnsigned(part, coordinate);
-    try {
-        return rt::StrToDouble(part, notation.decimalSeparator);
+        return read(part, notation.decimalSeparator);
     } catch (const rt::ConversionError &) {
         throw InputError(Message::NotANumber(coordinate.text));
     }
@@ -137,13 +127,13 @@ Coordinate ReadCoordinate(std::string_view text, const Notation &notation)
         throw InputError(Message::NotANumber(text));
     try {
         coordinate.degrees = count == 1 && notation.nearestDouble
-                                 ? NearestDouble(parts[0], coordinate, notation)
-                                 : rt::StoreDouble(Part(parts[0], coordinate, notation));
+                                 ? Part(rt::StrToDouble, parts[0], coordinate, notation)
+                                 : rt::StoreDouble(Part(rt::StrToFloat, parts[0], coordinate, notation));
     } catch (const rt::FloatOverflow &) {
         coordinate.degrees = HUGE_VAL; // refused as out of range
     }
-    const Extended minutes = count > 1 ? Part(parts[1], coordinate, notation) : 0;
-    const Extended seconds = count > 2 ? Part(parts[2], coordinate, notation) : 0;
+    const Extended minutes = count > 1 ? Part(rt::StrToFloat, parts[1], coordinate, notation) : 0;
+    const Extended seconds = count > 2 ? Part(rt::StrToFloat, parts[2], coordinate, notation) : 0;
     if (minutes >= 60 || seconds >= 60)
         throw InputError(Message::SixtyOrMore(text));
     coordinate.minutes = count > 2 ? core::MinutesAndSeconds(minutes, seconds) : minutes;
@@ -175,7 +165,7 @@ double Combined(const Coordinate &coordinate, double limit, core::Reading readin
 // Whether a field is meant as a locator: it begins with two letters.
 bool IsLocatorField(std::string_view field)
 {
-    return field.size() >= 2 && IsLetter(field[0]) && IsLetter(field[1]) && !IsNonFiniteWord(field);
+    return field.size() >= 2 && IsAsciiLetter(field[0]) && IsAsciiLetter(field[1]) && !IsNonFiniteWord(field);
 }
 
 } // namespace

@@ -27,11 +27,17 @@ static_assert(GMP_NAIL_BITS == 0 && kLimbs * GMP_NUMB_BITS == 64);
 // interface, without allocation), and a result read back from them.
 class MpfrView {
 public:
-    MpfrView() { mpfr_custom_init_set(number_, MPFR_ZERO_KIND, 0, kPrecision, limbs_.data()); }
-
-    explicit MpfrView(SoftExtended value)
+    // A view that takes a result: MPFR rounds it in the thread's exponent
+    // range, so that range is the x87's before any step writes here.
+    MpfrView()
     {
         UseX87Range();
+        mpfr_custom_init_set(number_, MPFR_ZERO_KIND, 0, kPrecision, limbs_.data());
+    }
+
+    // A view of an operand, which MPFR only reads.
+    explicit MpfrView(SoftExtended value)
+    {
         for (std::size_t i = 0; i < kLimbs; ++i)
             limbs_[i] = static_cast<mp_limb_t>(value.significand_ >> (i * GMP_NUMB_BITS));
         const int sign = value.negative_ ? -1 : 1;
@@ -233,7 +239,7 @@ std::string WithBoundedExponent(std::string_view text)
 SoftExtended ReadDecimal(const char *text)
 {
     const std::string bounded = WithBoundedExponent(text);
-    MpfrView result(SoftExtended{});
+    MpfrView result;
     return result.Rounded(mpfr_strtofr(result.get(), bounded.c_str(), nullptr, 10, MPFR_RNDN));
 }
 

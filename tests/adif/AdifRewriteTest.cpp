@@ -135,6 +135,16 @@ TEST(AdifRewrite, LongPathAlongTheMeridian)
                        longPath));
 }
 
+// Near antipodes the long path leaves the other way round: not the short
+// path's 19993.459 km at 324.47 degrees (GeodSolve follows 95.0171 degrees
+// for 20040.402 km to LAT and LON).
+TEST(AdifRewrite, LongPathThatIsTheShortPath)
+{
+    const std::string record = "<MY_LAT:11>S047 30.416<MY_LON:11>E166 56.117<LAT:11>N047 32.735<LON:11>W012 47.207"
+                               "<ANT_PATH:1>L";
+    EXPECT_EQ(Fill(record + "<EOR>").output, record + "<DISTANCE:9>20040.402<ANT_AZ:5>95.02<EOR>");
+}
+
 // Just west of due north, the bearing rounds up to 360.00, which ADIF writes as 0.00.
 TEST(AdifRewrite, NorthIsZero)
 {

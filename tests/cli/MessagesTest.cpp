@@ -52,6 +52,13 @@ TEST(Messages, ComposedAsCFormat)
         {"'%s'", "JO\0X"sv, "", "'JO\\x00X'"},
         {"'%s'", "\x1b[31m\xc3\xa4\xff", "", "'\\x1b[31m\xc3\xa4\\xff'"},
         {"'%s'", "\xc2\x9b\x7f", "", "'\\xc2\\x9b\\x7f'"},
+        // Fault: a backslash was shown as it is, so a typed \x00 looked like a NUL.
+        {"'%s'", "JO\\x00X", "", "'JO\\\\x00X'"},
+        // Fault: invisible and bidirectional characters were shown raw, and a line could reorder its own message.
+        {"'%s'", "JO\xef\xbb\xbf" "61", "", "'JO\\u{feff}61'"},
+        {"'%s'", "\xe2\x80\xae" "HE16OJ", "", "'\\u{202e}HE16OJ'"},
+        {"'%s'", "\xe2\x81\xa6" "JO\xe2\x81\xa9", "", "'\\u{2066}JO\\u{2069}'"},
+        {"'%s'", "J\xe2\x80\x8bO\xc2\xad" "6\xf3\xa0\x80\x81", "", "'J\\u{200b}O\\u{ad}6\\u{e0001}'"},
     };
     // clang-format on
     for (const Row &row : rows)

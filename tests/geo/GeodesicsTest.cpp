@@ -99,6 +99,34 @@ TEST_P(OtherWayRound, LeavesNearTheShortPathTurnedRound)
 INSTANTIATE_TEST_SUITE_P(Rows, OtherWayRound, testing::ValuesIn(kOtherWayRound),
                          [](const auto &info) { return info.param.name; });
 
+// Near antipodes many geodesics reach TO, and Newton from the short path
+// turned round can end on the short path itself or on one that leaves
+// across it. A long path leaves more than 90 degrees from the short path's
+// bearing, is no shorter, and ends on TO.
+// clang-format off
+const PositionPair kNearAntipodes[] = {
+    {"long_path_that_is_the_short_path", {166.935284, -47.506929}, {-12.786775, 47.545585}},
+    {"long_path_within_90_degrees_of_the_short", {-110.895813, -6.423929}, {68.834550, 6.432176}},
+    {"long_path_shorter_than_the_short", {-29.933162, 7.134273}, {150.518961, -6.902844}},
+};
+// clang-format on
+
+class NearAntipodes : public testing::TestWithParam<PositionPair> {};
+
+TEST_P(NearAntipodes, LongPathLeavesTheOtherWay)
+{
+    const PositionPair &row = GetParam();
+    const geo::Paths paths = geo::Wgs84Paths(row.from, row.to);
+    ASSERT_TRUE(paths.bearings.has_value());
+    ASSERT_TRUE(paths.longPath.has_value());
+    EXPECT_GT(std::fabs(std::remainder(paths.longPath->az - paths.bearings->az, 360)), 90);
+    EXPECT_GE(paths.longPath->km, paths.km);
+    EXPECT_LT(MetresApart(Wgs84End(row.from, paths.longPath->az, paths.longPath->km), row.to), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NearAntipodes, testing::ValuesIn(kNearAntipodes),
+                         [](const auto &info) { return info.param.name; });
+
 // clang-format off
 const PositionPair kUndetermined[] = {
     {"identical", {12.375, 51.3125}, {12.375, 51.3125}},

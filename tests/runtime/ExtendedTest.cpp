@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 
 using rt::Extended;
 
@@ -96,6 +97,16 @@ TEST_P(ExtendedStep, RoundsToNearestEven)
 
 INSTANTIATE_TEST_SUITE_P(Format, ExtendedStep, testing::ValuesIn(kSteps),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A thread's first step rounds into the x87's subnormals as well: the
+// software type's exponent range belongs to each thread. A quarter of the
+// smallest normal and three ulps keeps 62 bits, and rounds up.
+TEST(Extended, FirstStepOfAThreadRoundsIntoSubnormals)
+{
+    Extended quarter = 0;
+    std::thread([&quarter] { quarter = ExtendedConstant(kIntegerBit + 3, -16382) / 4; }).join();
+    ExpectSame(quarter, ExtendedConstant(kIntegerBit + 4, -16384));
+}
 
 TEST(Extended, InvalidStepsGiveNaN)
 {
