@@ -4,8 +4,8 @@
 #include "cli/Requests.h"
 
 #include "cli/FieldList.h"
-#include "cli/Fields.h"
 #include "cli/Messages.h"
+#include "cli/PointOption.h"
 #include "core/TypedPosition.h"
 #include "geo/Geodesics.h"
 #include "geo/LocatorCells.h"
@@ -153,17 +153,8 @@ Requests::Requests(const Options &options)
         longPath_ = longPath_ || field == static_cast<std::size_t>(DistField::LpKm) ||
                     field == static_cast<std::size_t>(DistField::LpAz);
     }
-    if (!options.from)
-        return;
-    const Fields fields(*options.from);
-    try {
-        std::size_t next = 0;
-        from_ = geo::ReadPoint(fields.View(), next, notation_);
-        if (next < fields.View().size())
-            throw geo::InputError(Message::ExtraField(fields.View()[next]));
-    } catch (const geo::InputError &error) {
-        throw geo::UsageError(Message::NoPoint("--from", *options.from, error.what()));
-    }
+    if (options.from)
+        from_ = ReadPointOption("--from", *options.from, notation_);
 }
 
 void Requests::Answer(std::span<const std::string_view> fields, Output &out) const
