@@ -47,8 +47,9 @@ struct Options {
 // One grammar for every command: options may stand anywhere after it, as
 // --name value, --name=value, -n value or -nvalue; "--" ends them, and a
 // negative number ("-12.5") is an argument, not an option. -h/--help and
-// -v/--version win wherever they stand. UsageError for anything else that
-// does not fit, also for arguments too many for adif.
+// -v/--version win wherever they stand, also after an unknown command or
+// option; the first of them wins. UsageError for the first thing that does
+// not fit, also for arguments too many for adif.
 Options ParseOptions(std::span<char *const> arguments);
 
 } // namespace cli

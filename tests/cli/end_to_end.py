@@ -171,6 +171,12 @@ CASES = [
     ("help_after_command", ["encode", "-h"], "", "HELP", "", 0),
     ("help_after_batch_command", ["batch", "dist", "--help"], "", "HELP", "", 0),
     ("help_after_adif", ["adif", "-h"], "", "HELP", "", 0),
+    # Help and version win wherever they stand, also after what would be refused.
+    ("help_after_unknown_option", ["encode", "--bogus", "--help"], "", "HELP", "", 0),
+    ("help_after_bad_value", ["batch", "dist", "--model", "flat", "-h"], "", "HELP", "", 0),
+    ("help_after_unknown_command", ["convert", "--help"], "", "HELP", "", 0),
+    ("version_after_option_elsewhere", ["encode", "--model", "iaru", "--version"], "", "locator-cli 1.0.0\n", "", 0),
+    ("usage_first_refusal_told", ["encode", "--bogus", "--fast", "1", "2"], "", "", E + "unknown option '--bogus'\n" + TRY, 2),
     ("version_short", ["-v"], "", "locator-cli 1.0.0\n", "", 0),
     ("version_after_command", ["decode", "--version"], "", "locator-cli 1.0.0\n", "", 0),
     ("usage_choice_names_valid_ones", ["dist", "--model", "sphere", "JO61EH", "JO62"], "", "", E + "--model: 'sphere' is none of wgs84, window, iaru\n" + TRY, 2),
