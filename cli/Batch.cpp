@@ -59,8 +59,8 @@ std::optional<std::string> AnswerLine(const Options &options, const Requests &re
 class Batch {
 public:
     Batch(const Options &options, adif::DescriptorOutput &out)
-        : options_(options), requests_(options), output_(out, options.format, requests_.FieldNames(), options.digits),
-          answers_(out)
+        : options_(options), requests_(options),
+          output_(out, options.format, requests_.FieldNames(), options.digits, ErrorField::Last), answers_(out)
     {
     }
 
@@ -132,7 +132,7 @@ private:
 geo::ExitStatus RunSingle(const Options &options, adif::DescriptorOutput &out)
 {
     const Requests requests(options);
-    Output output(out, options.format, requests.FieldNames(), options.digits);
+    Output output(out, options.format, requests.FieldNames(), options.digits, ErrorField::None);
     if (options.header)
         output.Header();
     std::string request;

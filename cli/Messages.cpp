@@ -148,7 +148,8 @@ std::string Help()
                       "  -h, --help         show this help and exit\n"
                       "  -v, --version      show the version and exit\n"
                       "\n"
-                      "Every record ends in the field error, empty in an answer.\n"
+                      "A value that cannot be told is an empty field (null in jsonl). Each line of\n"
+                      "batch ends in the field error, empty in an answer.\n"
                       "Exit status: 0 if all went well, 1 if some input was refused or a file could\n"
                       "not be read or written, 2 for usage errors.\n") +
            Translated("\n"

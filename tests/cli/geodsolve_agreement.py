@@ -46,13 +46,13 @@ def main():
         km, az, baz, lp_km, lp_az = answer
         if abs(float(km) * 1000 - s12) > 1e-6:
             failures.append(f"{a} {b}: {km} km, GeodSolve {s12} m")
-        if az == "undetermined":
+        if az == "":  # undetermined
             if f != t and not (f[1] == -t[1] and angle_apart(f[0], t[0] + 180) == 0):
                 failures.append(f"{a} {b}: no bearing")
             continue
         if angle_apart(float(az), azi1) > 1e-9 or angle_apart(float(baz), azi2 + 180) > 1e-9:
             failures.append(f"{a} {b}: {az} {baz}, GeodSolve {azi1} {azi2 + 180}")
-        if lp_km != "undetermined":
+        if lp_km != "":
             long_paths.append((a, b, f, t, float(lp_az), float(lp_km)))
     ends = geodsolve([], [f"{f[1]!r} {f[0]!r} {az!r} {km * 1000!r}\n" for _, _, f, _, az, km in long_paths])
     misses = geodsolve(["-i"], [f"{end[0]!r} {end[1]!r} {t[1]!r} {t[0]!r}\n"
