@@ -97,12 +97,11 @@ private:
     {
         LineReader reader(input);
         std::string_view line;
-        const bool skipHeader = options_.header && options_.input == InputFormat::Csv;
         for (std::size_t number = 1;; ++number) {
             const LineReader::Result result = reader.Next(line);
             if (result == LineReader::Result::End)
                 return;
-            if (number == 1 && skipHeader)
+            if (number == 1 && options_.skipHeader)
                 continue;
             const std::optional<std::string> failure = result == LineReader::Result::TooLong
                                                            ? Message::LineTooLong(LineReader::kLongestLine)

@@ -33,7 +33,8 @@ struct Options {
     geo::Notation notation;
     InputFormat input = InputFormat::Tsv;
     Format format = Format::Tsv;
-    bool header = false;
+    bool header = false;       // -H/--header: the output's first line names its fields
+    bool skipHeader = false;   // batch --skip-header: each file's first line is not read
     std::optional<int> digits; // --precision
     bool strict = false;
     std::optional<std::string_view> from;

@@ -42,6 +42,7 @@ expect ''                                           locator-cli encode 12.5 5
 expect '--from '                                    locator-cli batch dist --fr
 expect '--home '                                    locator-cli adif --ho
 expect 'csv tsv '                                   locator-cli batch encode -i ''
+expect '--skip-header '                             locator-cli batch decode --sk
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command

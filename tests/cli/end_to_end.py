@@ -40,7 +40,8 @@ BEFORE_BOUNDARY = " " * 65528 + "JO61EH\n"
 TOO_LONG = "\t\tline longer than 65536 bytes\n"
 WGS84_ROW = "82.11472045379756\t343.8194221290784\t163.55794495231046\t"
 
-# name, arguments, standard input, standard output ("HELP": that of --help),
+# name, arguments, standard input (or the arguments and input of a command
+# line whose output it is), standard output ("HELP": that of --help),
 # standard error, exit status[, files in the folder the program runs in]
 CASES = [
     ("encode_decimal", ["encode", "12.5", "51.3"], "", "JO61GH\n", "", 0),
@@ -204,10 +205,16 @@ CASES = [
     ("refused_dms_minutes_sixty", ["batch", "encode"], utf8("13°60' 52\n"), utf8("\t'13°60'': minutes and seconds must be below 60\n"), E + utf8("line 1: '13°60'': minutes and seconds must be below 60\n"), 1),
     ("byte_order_mark_skipped", ["batch", "encode"], "\xef\xbb\xbf12.5 51.3\n12.5 51.3\n", "JO61GH\t\nJO61GH\t\n", "", 0),
     ("byte_order_mark_only_at_start", ["batch", "decode"], "JO61EH\n\xef\xbb\xbfJO61EH\n", SW + "\t\t'\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: '\xef\xbb\xbfJO61EH' is no locator: it has 7 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
-    ("csv_header_skipped_quotes_crlf", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.5,51.3,\r\n\"13.4\",\"52.5208333\"\r\n\" 12.5 \" , 51.3\r\n", "locator,error\r\nJO61GH,\r\nJO62QM,\r\nJO61GH,\r\n", "", 0),
-    ("csv_reads_decode_output", ["batch", "encode", "-i", "csv", "-H", "-o", "csv"], "lon,lat,error\r\n12.375,51.3125,\r\n", "locator,error\r\nJO61EH,\r\n", "", 0),
-    ("csv_reads_encode_output", ["batch", "decode", "-i", "csv", "-H"], "locator,error\r\nJO61EH,\r\n", "lon\tlat\terror\n" + SW, "", 0),
+    ("csv_header_skipped_quotes_crlf", ["batch", "encode", "-i", "csv", "--skip-header", "-H", "-o", "csv"], "lon,lat,error\r\n12.5,51.3,\r\n\"13.4\",\"52.5208333\"\r\n\" 12.5 \" , 51.3\r\n", "locator,error\r\nJO61GH,\r\nJO62QM,\r\nJO61GH,\r\n", "", 0),
+    ("csv_reads_decode_output", ["batch", "encode", "-i", "csv", "--skip-header", "-H", "-o", "csv"], "lon,lat,error\r\n12.375,51.3125,\r\n", "locator,error\r\nJO61EH,\r\n", "", 0),
+    ("csv_reads_encode_output", ["batch", "decode", "-i", "csv", "--skip-header", "-H"], "locator,error\r\nJO61EH,\r\n", "lon\tlat\terror\n" + SW, "", 0),
     ("csv_reads_its_error_record", ["batch", "decode", "-i", "csv", "-o", "csv"], ",,\"'1,5' bad\"\r\n", ",,\"''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8, 10 or 12\"\r\n", E + "line 1: ''1,5' bad' is no locator: it has 9 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
+    # A header is written (-H, --header) and skipped (--skip-header) by options of their own, so it keeps through a pipe.
+    ("header_kept_through_pipe", ["batch", "encode", "-i", "csv", "--skip-header", "--header", "-o", "csv"], (["batch", "decode", "--point", "centre", "--header", "-o", "csv"], "JO61EH\nJO62QM\n"), "locator,error\r\nJO61EH,\r\nJO62QM,\r\n", "", 0),
+    ("header_written_first_line_read", ["batch", "encode", "-i", "csv", "--header"], "12.5,51.3\r\n", "locator\terror\nJO61GH\t\n", "", 0),
+    ("skip_header_alone_writes_none", ["batch", "encode", "-i", "csv", "--skip-header"], "lon,lat,error\r\n12.5,51.3,\r\n", "JO61GH\t\n", "", 0),
+    ("skip_header_of_tsv_in_each_file", ["batch", "decode", "--skip-header", "a.tsv", "b.tsv"], "", SW * 2, "", 0, {"a.tsv": "locator\terror\nJO61EH\t\n", "b.tsv": "locator\nJO61EH\n"}),
+    ("usage_skip_header_outside_batch", ["decode", "--skip-header", "JO61EH"], "", "", E + "option '--skip-header' does not apply to 'decode'\n" + TRY, 2),
     ("refused_csv_quote_open", ["batch", "encode", "-i", "csv"], "\"12.5,51.3\r\n", "\ta quoted CSV field is not closed\n", E + "line 1: a quoted CSV field is not closed\n", 1),
     ("refused_csv_after_quote", ["batch", "encode", "-i", "csv"], "\"12.5\"x,51.3\r\n", "\ta quoted CSV field goes on after its closing quote\n", E + "line 1: a quoted CSV field goes on after its closing quote\n", 1),
     # Messages: characters counted, bytes escaped, plurals.
@@ -229,6 +236,8 @@ CASES = [
 
 
 def run(program, arguments, given, files, environment):
+    if isinstance(given, tuple):  # the output of another command line, as through a pipe
+        given, _, _ = run(program, *given, files, environment)
     with tempfile.TemporaryDirectory() as folder:
         for name, content in files.items():
             with open(os.path.join(folder, name), "wb") as file:
@@ -236,9 +245,9 @@ def run(program, arguments, given, files, environment):
         with tempfile.TemporaryFile() as stdin:
             stdin.write(given.encode("latin-1"))
             stdin.seek(0)
-            run = subprocess.run([program, *(argument.encode("latin-1") for argument in arguments)], stdin=stdin, capture_output=True, env=environment,
-                                 cwd=folder, check=False)
-    return run.stdout.decode("latin-1"), run.stderr.decode("latin-1"), run.returncode
+            result = subprocess.run([program, *(argument.encode("latin-1") for argument in arguments)], stdin=stdin, capture_output=True, env=environment,
+                                    cwd=folder, check=False)
+    return result.stdout.decode("latin-1"), result.stderr.decode("latin-1"), result.returncode
 
 
 # Rows whose digits are GeographicLib's own, as it computes them on amd64 and
