@@ -117,7 +117,8 @@ std::string Help()
 {
     return Translated("Usage: locator-cli encode [-p 2|4|6|8|10|12] [--exact] POSITION\n"
                       "       locator-cli decode [--point sw|centre] [--dm] LOCATOR\n"
-                      "       locator-cli dist [--model wgs84|window|iaru] [-f LIST] FROM TO\n"
+                      "       locator-cli dist [--model wgs84|window|iaru] [--unit km|mi|nmi] [-f LIST]\n"
+                      "                   FROM TO\n"
                       "       locator-cli batch encode|decode|dist [--from POINT] [--strict] [-i tsv|csv] [OPTION]...\n"
                       "                   [--skip-header] [FILE]...\n"
                       "Convert between positions and Maidenhead locators, and tell distances and bearings.\n"
@@ -135,6 +136,8 @@ std::string Help()
                       "      --point P      sw (south-west corner, default) or centre\n"
                       "      --dm           degrees:minutes as the window shows them\n"
                       "      --model M      wgs84 (default), window or iaru\n"
+                      "      --unit U       dist: distances in km (default), mi or nmi, the fields\n"
+                      "                     named after it (mi, lp_mi)\n"
                       "  -f, --fields LIST  dist: only these fields, in this order (km,az)\n"
                       "      --from POINT   batch dist: every line's FROM\n"
                       "      --lat-first    positions without letters give the latitude first\n"

@@ -36,6 +36,7 @@ constexpr Choice<std::size_t> kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 
 constexpr Choice<Corner> kCorners[] = {
     {"sw", Corner::SouthWest}, {"centre", Corner::Centre}, {"center", Corner::Centre}};
 constexpr Choice<Model> kModels[] = {{"wgs84", Model::Wgs84}, {"window", Model::Window}, {"iaru", Model::Iaru}};
+constexpr Choice<Unit> kUnits[] = {{"km", Unit::Km}, {"mi", Unit::Mi}, {"nmi", Unit::Nmi}};
 constexpr Choice<InputFormat> kInputs[] = {{"tsv", InputFormat::Tsv}, {"csv", InputFormat::Csv}};
 constexpr Choice<Format> kFormats[] = {{"tsv", Format::Tsv}, {"csv", Format::Csv}, {"jsonl", Format::Jsonl}};
 
@@ -92,6 +93,7 @@ constexpr OptionRow kOptions[] = {
     {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose(v, n, kCorners); }},
     {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
     {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose(v, n, kModels); }},
+    {0, "unit", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.unit = Choose(v, n, kUnits); }},
     {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
     {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},

@@ -17,6 +17,7 @@ namespace cli {
 enum class Command { Encode, Decode, Dist };
 enum class Corner { SouthWest, Centre };
 enum class Model { Wgs84, Window, Iaru };
+enum class Unit { Km, Mi, Nmi };
 enum class InputFormat { Tsv, Csv };
 enum class Action { Run, Help, Version };
 
@@ -30,6 +31,7 @@ struct Options {
     Corner point = Corner::SouthWest;
     bool degreesMinutes = false; // decode --dm
     Model model = Model::Wgs84;
+    Unit unit = Unit::Km; // dist --unit
     geo::Notation notation;
     InputFormat input = InputFormat::Tsv;
     Format format = Format::Tsv;

@@ -231,6 +231,19 @@ CASES = [
     ("usage_fields_empty_name", ["dist", "-f", "km,", "JO61EH", "JO62AA"], "", "", E + "--fields: there is no field ''; the fields are km, az, baz, lp_km, lp_az\n" + TRY, 2),
     ("usage_fields_twice", ["dist", "-f", "az,km,az", "JO61EH", "JO62AA"], "", "", E + "--fields: field 'az' is named twice\n" + TRY, 2),
     ("usage_fields_not_for_encode", ["encode", "-f", "km", "12", "51"], "", "", E + "option '-f' does not apply to 'encode'\n" + TRY, 2),
+    # Distances in the unit of --unit, the fields named after it: 1 mi = 1.609344 km and 1 nmi = 1.852 km exactly.
+    # Expected: GeodSolve -i's 82114.7204537976 m (dist_wgs84's cells' centres) and dist_wgs84's long path,
+    # 39927.027476126634 km, divided as fractions of decimals.
+    ("dist_unit_miles", ["dist", "--unit", "mi", "--precision", "6", "JO61EH", "JO62AA"], "", "51.023722\t343.819422\t163.557945\t24809.504665\t170.009407\n", "", 0),
+    ("dist_unit_nautical_miles_fields", ["dist", "--unit=nmi", "-f", "lp_nmi,nmi", "--precision", "6", "JO61EH", "JO62AA"], "", "21558.870127\t44.338402\n", "", 0),
+    ("batch_dist_unit_header", ["batch", "dist", "--unit", "mi", "-H", "-f", "mi,az", "--precision", "3"], "JO61EH JO62AA\n", "mi\taz\terror\n51.024\t343.819\t\n", "", 0),
+    # The contest's 43.17 km are 26.82 to 26.83 mi; its points still count kilometres.
+    ("dist_iaru_unit_miles_points_kept", ["dist", "--model", "iaru", "--unit", "mi", "--precision", "1", "-f", "mi,points", "JO55WW", "JO65FR"], "", "26.8\t44\n", "", 0),
+    ("dist_window_unit_nautical_miles", ["dist", "--model", "window", "--unit", "nmi", "--precision", "3", "12.3363", "51.283", "13:24", "52:31"], "", "83.693\n", "", 0),
+    ("usage_fields_of_another_unit", ["dist", "--unit", "mi", "-f", "km", "JO61EH", "JO62AA"], "", "", E + "--fields: there is no field 'km'; the fields are mi, az, baz, lp_mi, lp_az\n" + TRY, 2),
+    ("usage_bad_unit", ["batch", "dist", "--unit", "ft"], "", "", E + "--unit: 'ft' is none of km, mi, nmi\n" + TRY, 2),
+    # ADIF's DISTANCE is kilometres by definition: adif refuses --unit rather than seem to take it.
+    ("usage_adif_unit_refused", ["adif", "--unit", "mi"], "<GRIDSQUARE:6>JO62AA<EOR>\n", "", E + "option '--unit' does not apply to 'adif'\n" + TRY, 2),
     ("version", ["--version"], "", "locator-cli 1.0.0\n", "", 0),
 ]
 
