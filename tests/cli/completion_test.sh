@@ -44,6 +44,12 @@ expect '--home '                                    locator-cli adif --ho
 expect 'csv tsv '                                   locator-cli batch encode -i ''
 expect 'km mi nmi '                                 locator-cli dist --unit ''
 expect '--skip-header '                             locator-cli batch decode --sk
+# --name=value as bash splits it: '--model=' is (--model =), '--model=w' is (--model = w).
+expect 'iaru wgs84 window '                         locator-cli dist --model =
+expect 'wgs84 window '                              locator-cli batch dist --model = w
+expect 'nmi '                                       locator-cli dist --unit = n
+expect 'centre sw '                                 locator-cli decode --point =
+expect ''                                           locator-cli decode --dm =
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command
