@@ -161,10 +161,11 @@ private:
     // -h, --help, -v or --version in place of a command.
     bool InPlaceOfCommand()
     {
-        const bool isLong = current_.starts_with("--");
-        const OptionRow *row = current_.size() == 2 && current_[0] == '-' ? Find(current_.substr(1), false)
-                               : isLong                                   ? Find(current_.substr(2), true)
-                                                                          : nullptr;
+        const OptionRow *row = nullptr;
+        if (current_.starts_with("--"))
+            row = Find(current_.substr(2), true);
+        else if (current_.size() == 2 && current_[0] == '-')
+            row = Find(current_.substr(1), false);
         if (row != nullptr && (row->where & kInPlaceOfCommand) != 0)
             row->apply(options_, {}, current_);
         return options_.action != Action::Run;
