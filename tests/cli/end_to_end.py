@@ -214,6 +214,7 @@ CASES = [
     ("header_written_first_line_read", ["batch", "encode", "-i", "csv", "--header"], "12.5,51.3\r\n", "locator\terror\nJO61GH\t\n", "", 0),
     ("skip_header_alone_writes_none", ["batch", "encode", "-i", "csv", "--skip-header"], "lon,lat,error\r\n12.5,51.3,\r\n", "JO61GH\t\n", "", 0),
     ("skip_header_of_tsv_in_each_file", ["batch", "decode", "--skip-header", "a.tsv", "b.tsv"], "", SW * 2, "", 0, {"a.tsv": "locator\terror\nJO61EH\t\n", "b.tsv": "locator\nJO61EH\n"}),
+    ("skip_header_line_still_counted", ["batch", "decode", "--skip-header"], "locator\nJO6\n", "\t\t'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", E + "line 2: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n", 1),
     ("usage_skip_header_outside_batch", ["decode", "--skip-header", "JO61EH"], "", "", E + "option '--skip-header' does not apply to 'decode'\n" + TRY, 2),
     ("refused_csv_quote_open", ["batch", "encode", "-i", "csv"], "\"12.5,51.3\r\n", "\ta quoted CSV field is not closed\n", E + "line 1: a quoted CSV field is not closed\n", 1),
     ("refused_csv_after_quote", ["batch", "encode", "-i", "csv"], "\"12.5\"x,51.3\r\n", "\ta quoted CSV field goes on after its closing quote\n", E + "line 1: a quoted CSV field goes on after its closing quote\n", 1),
