@@ -6,8 +6,8 @@
 #include "adif/AdifLog.h"
 #include "cli/Descriptors.h"
 #include "cli/Errors.h"
-#include "cli/Fields.h"
 #include "cli/Messages.h"
+#include "cli/PointOption.h"
 #include "cli/ReplacingFile.h"
 #include "cli/Report.h"
 #include "geo/Errors.h"
@@ -21,20 +21,6 @@
 namespace cli {
 
 namespace {
-
-geo::Position ReadHome(std::string_view text)
-{
-    const Fields fields(text);
-    std::size_t next = 0;
-    try {
-        const geo::Point point = geo::ReadPoint(fields.View(), next, geo::Notation{});
-        if (next != fields.View().size())
-            throw geo::InputError(Message::ExtraField(fields.View()[next]));
-        return point.position;
-    } catch (const geo::InputError &error) {
-        throw UsageError(Message::NoPoint("--home", text, error.what()));
-    }
-}
 
 ExitStatus Finish(const adif::AdifSummary &summary, std::ostream &errors)
 {
@@ -55,7 +41,7 @@ ExitStatus RunAdif(const Options &options, DescriptorOutput &out)
     adif::AdifFillOptions fill;
     fill.overwrite = options.overwrite;
     if (options.home)
-        fill.home = ReadHome(*options.home);
+        fill.home = ReadPointOption("--home", *options.home, geo::Notation{}).position;
     const std::string input(options.arguments.empty() ? "-" : options.arguments[0]);
     const std::string output(options.arguments.size() < 2 ? "-" : options.arguments[1]);
     MessageOutput messages(STDERR_FILENO);

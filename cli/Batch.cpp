@@ -60,8 +60,8 @@ std::optional<std::string> AnswerLine(const Options &options, const Requests &re
 class Batch {
 public:
     Batch(const Options &options, DescriptorOutput &out)
-        : options_(options), requests_(options), output_(out, options.format, requests_.FieldNames(), options.digits),
-          answers_(out)
+        : options_(options), requests_(options),
+          output_(out, options.format, requests_.FieldNames(), options.digits, ErrorField::Last), answers_(out)
     {
     }
 
@@ -98,12 +98,11 @@ private:
     {
         LineReader reader(input);
         std::string_view line;
-        const bool skipHeader = options_.header && options_.input == InputFormat::Csv;
         for (std::size_t number = 1;; ++number) {
             const LineReader::Result result = reader.Next(line);
             if (result == LineReader::Result::End)
                 return;
-            if (number == 1 && skipHeader)
+            if (number == 1 && options_.skipHeader)
                 continue;
             const std::optional<std::string> failure = result == LineReader::Result::TooLong
                                                            ? Message::LineTooLong(LineReader::kLongestLine)
@@ -133,7 +132,7 @@ private:
 ExitStatus RunSingle(const Options &options, DescriptorOutput &out)
 {
     const Requests requests(options);
-    Output output(out, options.format, requests.FieldNames(), options.digits);
+    Output output(out, options.format, requests.FieldNames(), options.digits, ErrorField::None);
     if (options.header)
         output.Header();
     std::string request;

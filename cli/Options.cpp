@@ -7,45 +7,38 @@
 #include "cli/Messages.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace cli {
 
 namespace {
 
-struct Choice {
+template <typename Value> struct Choice {
     std::string_view name;
-    int value;
+    Value value;
 };
 
 template <typename Value, std::size_t N>
-Value Choose(std::string_view value, std::string_view option, const Choice (&choices)[N])
+Value Choose(std::string_view value, std::string_view option, const Choice<Value> (&choices)[N])
 {
     std::string names;
-    for (const Choice &choice : choices) {
+    for (const Choice<Value> &choice : choices) {
         if (choice.name == value)
-            return static_cast<Value>(choice.value);
+            return choice.value;
         names += names.empty() ? "" : ", ";
         names += choice.name;
     }
     throw UsageError(Message::NoneOf(option, value, names));
 }
 
-constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
-                                {"decode", static_cast<int>(Command::Decode)},
-                                {"dist", static_cast<int>(Command::Dist)}};
-constexpr std::string_view kAdifCommand = "adif";
-constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}, {"12", 12}};
-constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
-                               {"centre", static_cast<int>(Corner::Centre)},
-                               {"center", static_cast<int>(Corner::Centre)}};
-constexpr Choice kModels[] = {{"wgs84", static_cast<int>(Model::Wgs84)},
-                              {"window", static_cast<int>(Model::Window)},
-                              {"iaru", static_cast<int>(Model::Iaru)}};
-constexpr Choice kInputs[] = {{"tsv", static_cast<int>(InputFormat::Tsv)}, {"csv", static_cast<int>(InputFormat::Csv)}};
-constexpr Choice kFormats[] = {{"tsv", static_cast<int>(Format::Tsv)},
-                               {"csv", static_cast<int>(Format::Csv)},
-                               {"jsonl", static_cast<int>(Format::Jsonl)}};
+constexpr Choice<std::size_t> kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}, {"12", 12}};
+constexpr Choice<Corner> kCorners[] = {
+    {"sw", Corner::SouthWest}, {"centre", Corner::Centre}, {"center", Corner::Centre}};
+constexpr Choice<Model> kModels[] = {{"wgs84", Model::Wgs84}, {"window", Model::Window}, {"iaru", Model::Iaru}};
+constexpr Choice<Unit> kUnits[] = {{"km", Unit::Km}, {"mi", Unit::Mi}, {"nmi", Unit::Nmi}};
+constexpr Choice<InputFormat> kInputs[] = {{"tsv", InputFormat::Tsv}, {"csv", InputFormat::Csv}};
+constexpr Choice<Format> kFormats[] = {{"tsv", Format::Tsv}, {"csv", Format::Csv}, {"jsonl", Format::Jsonl}};
 
 constexpr int kMostDigits = 17;
 
@@ -64,11 +57,24 @@ enum Where : unsigned {
     kDecode = 1U << 1U,
     kDist = 1U << 2U,
     kAdif = 1U << 3U,
-    kBatchOnly = 1U << 4U, // and only in a batch
+    kBatchOnly = 1U << 4U,        // and only in a batch
+    kInPlaceOfCommand = 1U << 5U, // also alone, before any command
     kRequests = kEncode | kDecode | kDist,
     kPositions = kEncode | kDist,
     kEverywhere = kRequests | kAdif,
 };
+
+// The commands that answer requests, and the options each takes.
+struct CommandRow {
+    std::string_view name;
+    Command command;
+    unsigned where;
+};
+
+constexpr CommandRow kCommands[] = {
+    {"encode", Command::Encode, kEncode}, {"decode", Command::Decode, kDecode}, {"dist", Command::Dist, kDist}};
+constexpr std::string_view kAdifCommand = "adif";
+constexpr std::string_view kBatchCommand = "batch";
 
 struct OptionRow {
     char letter;           // -x, or 0
@@ -80,21 +86,22 @@ struct OptionRow {
 
 // clang-format off
 constexpr OptionRow kOptions[] = {
-    {'h', "help", false, kEverywhere, [](Options &o, std::string_view, std::string_view) { o.action = Action::Help; }},
-    {'v', "version", false, kEverywhere, [](Options &o, std::string_view, std::string_view) { o.action = Action::Version; }},
-    {'p', "", true, kEncode, [](Options &o, std::string_view v, std::string_view n) { o.length = static_cast<std::size_t>(Choose<int>(v, n, kLengths)); }},
+    {'h', "help", false, kEverywhere | kInPlaceOfCommand, [](Options &o, std::string_view, std::string_view) { o.action = Action::Help; }},
+    {'v', "version", false, kEverywhere | kInPlaceOfCommand, [](Options &o, std::string_view, std::string_view) { o.action = Action::Version; }},
+    {'p', "", true, kEncode, [](Options &o, std::string_view v, std::string_view n) { o.length = Choose(v, n, kLengths); }},
     {0, "exact", false, kEncode, [](Options &o, std::string_view, std::string_view) { o.exact = true; }},
-    {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose<Corner>(v, n, kCorners); }},
+    {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose(v, n, kCorners); }},
     {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
-    {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose<Model>(v, n, kModels); }},
+    {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose(v, n, kModels); }},
+    {0, "unit", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.unit = Choose(v, n, kUnits); }},
     {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
-    {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},
     {0, "comma", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.decimalSeparator = ','; }},
-    {'i', "", true, kRequests | kBatchOnly, [](Options &o, std::string_view v, std::string_view n) { o.input = Choose<InputFormat>(v, n, kInputs); }},
-    {'o', "", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.format = Choose<Format>(v, n, kFormats); }},
-    {'H', "", false, kRequests, [](Options &o, std::string_view, std::string_view) { o.header = true; }},
+    {'i', "", true, kRequests | kBatchOnly, [](Options &o, std::string_view v, std::string_view n) { o.input = Choose(v, n, kInputs); }},
+    {0, "skip-header", false, kRequests | kBatchOnly, [](Options &o, std::string_view, std::string_view) { o.skipHeader = true; }},
+    {'o', "", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.format = Choose(v, n, kFormats); }},
+    {'H', "header", false, kRequests, [](Options &o, std::string_view, std::string_view) { o.header = true; }},
     {0, "precision", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.digits = Digits(v, n); }},
     {0, "strict", false, kRequests | kBatchOnly, [](Options &o, std::string_view, std::string_view) { o.strict = true; }},
     {0, "home", true, kAdif, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
@@ -108,12 +115,12 @@ bool IsNegativeNumber(std::string_view argument)
            ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.' || argument[1] == ',');
 }
 
-unsigned WhereOf(const Options &options)
+const OptionRow *Find(std::string_view name, bool isLong)
 {
-    if (options.adif)
-        return kAdif;
-    constexpr unsigned kByCommand[] = {kEncode, kDecode, kDist};
-    return kByCommand[static_cast<std::size_t>(options.command)] | (options.batch ? kBatchOnly : 0U);
+    for (const OptionRow &row : kOptions)
+        if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front()))
+            return &row;
+    return nullptr;
 }
 
 class Parser {
@@ -124,24 +131,22 @@ public:
     {
         if (!Next())
             throw UsageError(Message::MissingCommand());
-        if (Global())
+        if (InPlaceOfCommand())
             return options_;
         if (current_ == kAdifCommand) {
             options_.adif = true;
-            return Rest();
+            command_ = kAdifCommand;
+            where_ = kAdif;
+        } else {
+            options_.batch = current_ == kBatchCommand;
+            if (options_.batch && !Next())
+                throw UsageError(Message::MissingCommand());
+            if (InPlaceOfCommand())
+                return options_;
+            Request();
         }
-        options_.batch = current_ == "batch";
-        if (options_.batch && !Next())
-            throw UsageError(Message::MissingCommand());
-        if (Global())
-            return options_;
-        for (const Choice &choice : kCommands) {
-            if (choice.name == current_) {
-                options_.command = static_cast<Command>(choice.value);
-                return Rest();
-            }
-        }
-        throw UsageError(Message::UnknownCommand(current_));
+        Rest();
+        return options_;
     }
 
 private:
@@ -154,31 +159,61 @@ private:
     }
 
     // -h, --help, -v or --version in place of a command.
-    bool Global()
+    bool InPlaceOfCommand()
     {
-        for (const OptionRow &row : std::span(kOptions).first(2))
-            if (current_ == std::string("-") + row.letter || current_ == "--" + std::string(row.name))
-                row.apply(options_, {}, current_);
+        const OptionRow *row = nullptr;
+        if (current_.starts_with("--"))
+            row = Find(current_.substr(2), true);
+        else if (current_.size() == 2 && current_[0] == '-')
+            row = Find(current_.substr(1), false);
+        if (row != nullptr && (row->where & kInPlaceOfCommand) != 0)
+            row->apply(options_, {}, current_);
         return options_.action != Action::Run;
     }
 
-    Options Rest()
+    // One of the commands that answer requests; an unknown one is refused
+    // once the options have had their say.
+    void Request()
+    {
+        for (const CommandRow &row : kCommands) {
+            if (row.name == current_) {
+                options_.command = row.command;
+                command_ = row.name;
+                where_ = row.where | (options_.batch ? unsigned{kBatchOnly} : 0U);
+                return;
+            }
+        }
+        Refuse(UsageError(Message::UnknownCommand(current_)));
+    }
+
+    void Refuse(const UsageError &error)
+    {
+        if (!refusal_)
+            refusal_ = error;
+    }
+
+    void Rest()
     {
         bool optionsEnded = false;
-        while (Next()) {
+        while (options_.action == Action::Run && Next()) {
             if (optionsEnded || current_.size() < 2 || current_[0] != '-' || IsNegativeNumber(current_)) {
                 options_.arguments.push_back(current_);
             } else if (current_ == "--") {
                 optionsEnded = true;
             } else {
-                Option();
-                if (options_.action != Action::Run)
-                    return options_;
+                try {
+                    Option();
+                } catch (const UsageError &error) {
+                    Refuse(error);
+                }
             }
         }
+        if (options_.action != Action::Run)
+            return;
+        if (refusal_)
+            throw *refusal_;
         if (options_.adif && options_.arguments.size() > 2)
             throw UsageError(Message::ExtraField(options_.arguments[2]));
-        return options_;
     }
 
     void Option()
@@ -190,9 +225,8 @@ private:
         const OptionRow *row = Find(name, isLong);
         if (row == nullptr)
             throw UsageError(Message::UnknownOption(shown));
-        const unsigned where = WhereOf(options_);
-        if ((row->where & where & ~unsigned{kBatchOnly}) == 0 || ((row->where & kBatchOnly) > (where & kBatchOnly)))
-            throw UsageError(Message::OptionNotHere(shown, CommandName()));
+        if (!Applies(*row))
+            throw UsageError(Message::OptionNotHere(shown, command_));
         std::string_view value;
         if (isLong && equals != std::string_view::npos) {
             if (!row->takesValue)
@@ -210,22 +244,20 @@ private:
         row->apply(options_, value, shown);
     }
 
-    static const OptionRow *Find(std::string_view name, bool isLong)
+    // Help and version follow any command, even one that is refused.
+    bool Applies(const OptionRow &row) const
     {
-        for (const OptionRow &row : kOptions)
-            if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front()))
-                return &row;
-        return nullptr;
-    }
-
-    std::string_view CommandName() const
-    {
-        return options_.adif ? kAdifCommand : kCommands[static_cast<int>(options_.command)].name;
+        if ((row.where & kInPlaceOfCommand) != 0)
+            return true;
+        return (row.where & where_ & ~unsigned{kBatchOnly}) != 0 && (row.where & kBatchOnly) <= (where_ & kBatchOnly);
     }
 
     std::span<char *const> arguments_;
     std::size_t index_ = 0;
     std::string_view current_;
+    std::string_view command_; // as the command line names it
+    unsigned where_ = 0;       // which options apply: none for an unknown command
+    std::optional<UsageError> refusal_;
     Options options_;
 };
 

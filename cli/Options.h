@@ -17,6 +17,7 @@ namespace cli {
 enum class Command { Encode, Decode, Dist };
 enum class Corner { SouthWest, Centre };
 enum class Model { Wgs84, Window, Iaru };
+enum class Unit { Km, Mi, Nmi };
 enum class InputFormat { Tsv, Csv };
 enum class Action { Run, Help, Version };
 
@@ -30,10 +31,12 @@ struct Options {
     Corner point = Corner::SouthWest;
     bool degreesMinutes = false; // decode --dm
     Model model = Model::Wgs84;
+    Unit unit = Unit::Km; // dist --unit
     geo::Notation notation;
     InputFormat input = InputFormat::Tsv;
     Format format = Format::Tsv;
-    bool header = false;
+    bool header = false;       // -H/--header: the output's first line names its fields
+    bool skipHeader = false;   // batch --skip-header: each file's first line is not read
     std::optional<int> digits; // --precision
     bool strict = false;
     std::optional<std::string_view> from;
@@ -47,8 +50,9 @@ struct Options {
 // One grammar for every command: options may stand anywhere after it, as
 // --name value, --name=value, -n value or -nvalue; "--" ends them, and a
 // negative number ("-12.5") is an argument, not an option. -h/--help and
-// -v/--version win wherever they stand. UsageError for anything else that
-// does not fit, also for arguments too many for adif.
+// -v/--version win wherever they stand, also after an unknown command or
+// option; the first of them wins. UsageError for the first thing that does
+// not fit, also for arguments too many for adif.
 Options ParseOptions(std::span<char *const> arguments);
 
 } // namespace cli

@@ -10,14 +10,9 @@
 
 namespace cli {
 
-namespace {
-
-constexpr std::string_view kUndetermined = "undetermined";
-
-} // namespace
-
-Output::Output(std::streambuf &out, Format format, std::span<const std::string_view> fields, std::optional<int> digits)
-    : out_(out), format_(format), fields_(fields), digits_(digits)
+Output::Output(std::streambuf &out, Format format, std::span<const std::string_view> fields, std::optional<int> digits,
+               ErrorField error)
+    : out_(out), format_(format), fields_(fields), digits_(digits), error_(error)
 {
 }
 
@@ -27,8 +22,10 @@ void Output::Header()
         return; // every record names its keys
     for (const std::string_view field : fields_)
         Text(field);
-    BeginValue();
-    Raw("error");
+    if (error_ == ErrorField::Last) {
+        BeginValue();
+        Raw("error");
+    }
     EndRecord();
 }
 
@@ -120,16 +117,17 @@ void Output::Integer(long long value)
 void Output::Undetermined()
 {
     BeginValue();
-    Raw(format_ == Format::Jsonl ? "null" : kUndetermined);
+    if (format_ == Format::Jsonl)
+        Raw("null");
 }
 
 void Output::EndRecord()
 {
     if (format_ == Format::Jsonl)
         Raw(value_ == 0 ? "{}" : "}");
-    // Every line holds the header's fields: an answer's error field is
-    // there, empty.
-    if (format_ != Format::Jsonl && value_ == fields_.size())
+    // Every line of a batch holds the header's fields: an answer's error
+    // field is there, empty.
+    if (format_ != Format::Jsonl && error_ == ErrorField::Last && value_ == fields_.size())
         BeginValue();
     Raw(format_ == Format::Csv ? "\r\n" : "\n");
     value_ = 0;

@@ -5,8 +5,8 @@
 
 #include "cli/Errors.h"
 #include "cli/FieldList.h"
-#include "cli/Fields.h"
 #include "cli/Messages.h"
+#include "cli/PointOption.h"
 #include "core/TypedPosition.h"
 #include "geo/Geodesics.h"
 #include "geo/LocatorCells.h"
@@ -24,8 +24,30 @@ namespace {
 constexpr std::array<std::string_view, 1> kEncodeFields{"locator"};
 constexpr std::array<std::string_view, 2> kDecodeFields{"lon", "lat"};
 constexpr std::array<std::string_view, 2> kDecodeDmFields{"lon_dm", "lat_dm"};
-constexpr std::array<std::string_view, 6> kDistFields{"km", "az", "baz", "lp_km", "lp_az", "points"};
-enum class DistField : std::size_t { Km, Az, Baz, LpKm, LpAz, Points };
+enum class DistField : std::size_t { Distance, Az, Baz, LpDistance, LpAz, Points };
+
+// The fields of a distance in a unit of --unit, named after it, and the
+// kilometres in one of it, exact by the unit's definition.
+struct DistanceUnit {
+    std::array<std::string_view, 6> fields;
+    double kilometres;
+};
+constexpr DistanceUnit kKilometres{{"km", "az", "baz", "lp_km", "lp_az", "points"}, 1};
+constexpr DistanceUnit kMiles{{"mi", "az", "baz", "lp_mi", "lp_az", "points"}, 1.609344};
+constexpr DistanceUnit kNauticalMiles{{"nmi", "az", "baz", "lp_nmi", "lp_az", "points"}, 1.852};
+
+const DistanceUnit &UnitOf(const Options &options)
+{
+    switch (options.unit) {
+    case Unit::Mi:
+        return kMiles;
+    case Unit::Nmi:
+        return kNauticalMiles;
+    case Unit::Km:
+        break;
+    }
+    return kKilometres;
+}
 constexpr std::size_t kPathFields = 5;
 constexpr std::size_t kWindowFields = 1;
 
@@ -40,7 +62,7 @@ std::span<const std::string_view> OfferedNames(const Options &options)
     case Command::Dist:
         break;
     }
-    const std::span<const std::string_view> all(kDistFields);
+    const std::span<const std::string_view> all(UnitOf(options).fields);
     switch (options.model) {
     case Model::Iaru:
         return all;
@@ -82,13 +104,15 @@ geo::Position WindowPosition(const geo::Point &point, core::Reading reading)
     return point.locator ? AsTakenOver(*point.locator, reading) : point.position;
 }
 
-// The chosen fields of a distance: points only on the contest's sphere.
-void WriteChosen(std::span<const std::size_t> chosen, const geo::Paths &paths, long long points, Output &out)
+// The chosen fields of a distance, in the unit's measure: points only on
+// the contest's sphere.
+void WriteChosen(std::span<const std::size_t> chosen, double kilometres, const geo::Paths &paths, long long points,
+                 Output &out)
 {
     for (const std::size_t field : chosen) {
         switch (static_cast<DistField>(field)) {
-        case DistField::Km:
-            out.Number(paths.km);
+        case DistField::Distance:
+            out.Number(paths.km / kilometres);
             break;
         case DistField::Az:
             paths.bearings ? out.Number(paths.bearings->az) : out.Undetermined();
@@ -96,8 +120,8 @@ void WriteChosen(std::span<const std::size_t> chosen, const geo::Paths &paths, l
         case DistField::Baz:
             paths.bearings ? out.Number(paths.bearings->baz) : out.Undetermined();
             break;
-        case DistField::LpKm:
-            paths.longPath ? out.Number(paths.longPath->km) : out.Undetermined();
+        case DistField::LpDistance:
+            paths.longPath ? out.Number(paths.longPath->km / kilometres) : out.Undetermined();
             break;
         case DistField::LpAz:
             paths.longPath ? out.Number(paths.longPath->az) : out.Undetermined();
@@ -151,20 +175,11 @@ Requests::Requests(const Options &options)
     const std::span<const std::string_view> offered = OfferedNames(options);
     for (const std::size_t field : chosen_) {
         names_.push_back(offered[field]);
-        longPath_ = longPath_ || field == static_cast<std::size_t>(DistField::LpKm) ||
+        longPath_ = longPath_ || field == static_cast<std::size_t>(DistField::LpDistance) ||
                     field == static_cast<std::size_t>(DistField::LpAz);
     }
-    if (!options.from)
-        return;
-    const Fields fields(*options.from);
-    try {
-        std::size_t next = 0;
-        from_ = geo::ReadPoint(fields.View(), next, notation_);
-        if (next < fields.View().size())
-            throw geo::InputError(Message::ExtraField(fields.View()[next]));
-    } catch (const geo::InputError &error) {
-        throw UsageError(Message::NoPoint("--from", *options.from, error.what()));
-    }
+    if (options.from)
+        from_ = ReadPointOption("--from", *options.from, notation_);
 }
 
 void Requests::Answer(std::span<const std::string_view> fields, Output &out) const
@@ -209,6 +224,7 @@ void Requests::Decode(std::span<const std::string_view> fields, Output &out) con
 
 void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
 {
+    const double kilometres = UnitOf(options_).kilometres;
     const bool window = options_.model == Model::Window;
     const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
     std::size_t next = 0;
@@ -221,18 +237,18 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
         const geo::Position home = WindowPosition(from, core::Reading::AsTyped);
         const geo::Position typed = WindowPosition(to, toReading);
         const geo::Paths paths{core::WholeKmFromHome(home.lon, home.lat, typed.lon, typed.lat), {}, {}};
-        WriteChosen(chosen_, paths, 0, out);
+        WriteChosen(chosen_, kilometres, paths, 0, out);
         break;
     }
     case Model::Iaru: {
         const geo::ContestPaths contest = geo::IaruPaths(from.position, to.position);
-        WriteChosen(chosen_, contest.paths, contest.points, out);
+        WriteChosen(chosen_, kilometres, contest.paths, contest.points, out);
         break;
     }
     case Model::Wgs84: {
         const geo::Paths paths =
             longPath_ ? geo::Wgs84Paths(from.position, to.position) : geo::Wgs84ShortPath(from.position, to.position);
-        WriteChosen(chosen_, paths, 0, out);
+        WriteChosen(chosen_, kilometres, paths, 0, out);
         break;
     }
     }

@@ -42,12 +42,20 @@ expect ''                                           locator-cli encode 12.5 5
 expect '--from '                                    locator-cli batch dist --fr
 expect '--home '                                    locator-cli adif --ho
 expect 'csv tsv '                                   locator-cli batch encode -i ''
+expect 'km mi nmi '                                 locator-cli dist --unit ''
+expect '--skip-header '                             locator-cli batch decode --sk
+# --name=value as bash splits it: '--model=' is (--model =), '--model=w' is (--model = w).
+expect 'iaru wgs84 window '                         locator-cli dist --model =
+expect 'wgs84 window '                              locator-cli batch dist --model = w
+expect 'nmi '                                       locator-cli dist --unit = n
+expect 'centre sw '                                 locator-cli decode --point =
+expect ''                                           locator-cli decode --dm =
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command
 # answers whatever the options (whole degrees, which --comma reads too).
-declare -A value=([-p]=6 [--point]=sw [--model]=wgs84 [--from]=JO62 [-f]=km [--fields]=km [-i]=tsv [-o]=tsv
-                  [--precision]=3)
+declare -A value=([-p]=6 [--point]=sw [--model]=wgs84 [--unit]=km [--from]=JO62 [-f]=km [--fields]=km [-i]=tsv
+                  [-o]=tsv [--precision]=3)
 declare -A request=([encode]='12 51' [decode]=JO62 [dist]='JO62 JO63')
 options=$("$cli" --help | grep -oE '^ +-[-a-zA-Z]+(,? +-[-a-zA-Z]+)?' | tr -s ' ,' '\n' | grep -v '^$' |
   grep -vxE -- '-h|--help|-v|--version' | sort -u)

@@ -10,12 +10,16 @@ the cells' centres; the long path, followed by GeodSolve from FROM, must end
 within 1 mm of TO. The same for 2,000 random pairs within half a degree of
 antipodal, where many geodesics reach TO: a printed long path must also leave
 more than 90° from the short path's bearing and be no shorter than it.
-GeodSolve runs once per question over the whole list.
+GeodSolve runs once per question over the whole list. With --unit mi and nmi, the distance to 6 digits after the point is
+GeodSolve's metres divided by 1609.344 and 1852 as exact fractions, rounded
+(a value within 1e-9 of a rounding tie may go either way).
 """
 import math
 import random
 import subprocess
 import sys
+from decimal import Decimal
+from fractions import Fraction
 
 from locators import centre, random_locator
 
@@ -24,9 +28,24 @@ NEAR_ANTIPODAL = 2000
 
 
 def geodsolve(arguments, lines):
+    """GeodSolve's answers, as the numbers' texts."""
     run = subprocess.run(["GeodSolve", *arguments, "-p", "9"], input="".join(lines), capture_output=True, text=True,
                          check=True)
-    return [[float(x) for x in line.split()] for line in run.stdout.splitlines()]
+    return [line.split() for line in run.stdout.splitlines()]
+
+
+def unit_failures(program, pairs, metres):
+    """The lines whose distance in miles or nautical miles is not GeodSolve's metres in that unit."""
+    failures = []
+    for unit, metres_in_one in (("mi", Fraction("1609.344")), ("nmi", Fraction(1852))):
+        run = subprocess.run([program, "batch", "dist", "--unit", unit, "-f", unit, "--precision", "6"],
+                             input="".join(f"{a} {b}\n" for a, b in pairs), capture_output=True, text=True, check=True)
+        for (a, b), line, s12 in zip(pairs, run.stdout.splitlines(), metres):
+            exact = Fraction(Decimal(s12)) / metres_in_one
+            ours = Fraction(Decimal(line.split("\t")[0]))
+            if abs(ours - exact) > Fraction(1, 2 * 10**6) + Fraction(1, 10**9):
+                failures.append(f"{a} {b}: {line.split()[0]} {unit}, GeodSolve {s12} m")
+    return failures
 
 
 def angle_apart(a, b):
@@ -45,9 +64,9 @@ def batch_dist(locator_cli, lines):
 def long_path_misses(long_paths):
     """Each long path (FROM, TO, lp_az, lp_km) followed by GeodSolve: how far from TO it ends, in metres."""
     ends = geodsolve([], [f"{f[1]!r} {f[0]!r} {az!r} {km * 1000!r}\n" for f, _, az, km in long_paths])
-    misses = geodsolve(["-i"], [f"{end[0]!r} {end[1]!r} {t[1]!r} {t[0]!r}\n"
+    misses = geodsolve(["-i"], [f"{end[0]} {end[1]} {t[1]!r} {t[0]!r}\n"
                                 for (_, t, _, _), end in zip(long_paths, ends)])
-    return [miss[2] for miss in misses]
+    return [float(miss[2]) for miss in misses]
 
 
 def near_antipodal_failures(locator_cli, rng):
@@ -61,7 +80,7 @@ def near_antipodal_failures(locator_cli, rng):
     failures = []
     long_paths = []
     for (f, t), (km, az, _, lp_km, lp_az) in zip(pairs, answers):
-        if lp_km == "undetermined":
+        if lp_km == "":
             continue
         long_paths.append((f, t, float(lp_az), float(lp_km)))
         if angle_apart(float(lp_az), float(az)) <= 90 or float(lp_km) < float(km):
@@ -84,21 +103,22 @@ def main():
         print(error)
         return 1
     points = [(centre(a), centre(b)) for a, b in pairs]
-    inverse = geodsolve(["-i"], [f"{f[1]!r} {f[0]!r} {t[1]!r} {t[0]!r}\n" for f, t in points])
-    failures = []
+    texts = geodsolve(["-i"], [f"{f[1]!r} {f[0]!r} {t[1]!r} {t[0]!r}\n" for f, t in points])
+    inverse = [[float(x) for x in line] for line in texts]
+    failures = unit_failures(sys.argv[1], pairs, [line[2] for line in texts])
     long_paths = []
     named = []
     for (a, b), (f, t), answer, (azi1, azi2, s12) in zip(pairs, points, answers, inverse):
         km, az, baz, lp_km, lp_az = answer
         if abs(float(km) * 1000 - s12) > 1e-6:
             failures.append(f"{a} {b}: {km} km, GeodSolve {s12} m")
-        if az == "undetermined":
+        if az == "":  # undetermined
             if f != t and not (f[1] == -t[1] and angle_apart(f[0], t[0] + 180) == 0):
                 failures.append(f"{a} {b}: no bearing")
             continue
         if angle_apart(float(az), azi1) > 1e-9 or angle_apart(float(baz), azi2 + 180) > 1e-9:
             failures.append(f"{a} {b}: {az} {baz}, GeodSolve {azi1} {azi2 + 180}")
-        if lp_km != "undetermined":
+        if lp_km != "":
             long_paths.append((f, t, float(lp_az), float(lp_km)))
             named.append((a, b))
     misses = long_path_misses(long_paths)

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A batch answers each line as soon as it is complete: to a program that
 writes one line and waits for its answer before the next (a coprocess),
-and in a terminal, where one Ctrl-D at the start of a line ends the input.
+and in a terminal, where one Ctrl-D at the start of a line ends the input,
+and a last line without a newline ends with two: one ends the line, the
+next the input, and a third is never needed.
 
     immediate_answers.py LOCATOR_CLI
 
@@ -56,14 +58,28 @@ def coprocess(program):
     return failures
 
 
-def terminal(program):
-    failures = 0
+def in_terminal(program):
+    """`batch decode` on a new terminal without echo, so that only the answers come back; its leader side."""
     leader, follower = pty.openpty()
     mode = termios.tcgetattr(follower)
-    mode[3] &= ~termios.ECHO  # only the answers come back
+    mode[3] &= ~termios.ECHO
     termios.tcsetattr(follower, termios.TCSANOW, mode)
     child = subprocess.Popen([program, "batch", "decode"], stdin=follower, stdout=follower, stderr=subprocess.DEVNULL)
     os.close(follower)
+    return leader, child
+
+
+def status_within_wait(child):
+    try:
+        return child.wait(WAIT)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        return "still running"
+
+
+def terminal(program):
+    failures = 0
+    leader, child = in_terminal(program)
     for request, expected in LINES[:2]:
         os.write(leader, request.encode() + b"\n")
         got = answer(leader).replace(b"\r\n", b"\n")  # the terminal's own line ends
@@ -71,11 +87,7 @@ def terminal(program):
             failures += 1
             print(f"terminal: {request}: expected {expected!r}, got {got!r} within {WAIT} s")
     os.write(leader, b"\x04")  # one Ctrl-D
-    try:
-        status = child.wait(WAIT)
-    except subprocess.TimeoutExpired:
-        child.kill()
-        status = "still running"
+    status = status_within_wait(child)
     if status != 0:
         failures += 1
         print(f"terminal: one Ctrl-D gives {status}, not the end with status 0")
@@ -83,10 +95,25 @@ def terminal(program):
     return failures
 
 
+def terminal_last_line_without_newline(program):
+    leader, child = in_terminal(program)
+    request, expected = LINES[0]
+    os.write(leader, request.encode() + b"\x04")  # typed, then Ctrl-D: the line goes to the program
+    os.write(leader, b"\x04")  # Ctrl-D on nothing: the end of the input
+    got = answer(leader).replace(b"\r\n", b"\n")
+    status = status_within_wait(child)
+    os.close(leader)
+    if (got, status) == (expected, 0):
+        return 0
+    print(f"terminal: {request}, Ctrl-D, Ctrl-D: expected {expected!r} and status 0, got {got!r} and {status}"
+          f" within {WAIT} s (a third Ctrl-D must never be needed)")
+    return 1
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    failures = coprocess(sys.argv[1]) + terminal(sys.argv[1])
+    failures = coprocess(sys.argv[1]) + terminal(sys.argv[1]) + terminal_last_line_without_newline(sys.argv[1])
     print(f"immediate_answers: {failures} failures")
     return 1 if failures else 0
 

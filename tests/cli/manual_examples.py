@@ -54,8 +54,7 @@ def run(cli, command):
         return None
     result = subprocess.run([cli] + words[1:], input="" if "<" in command else None, capture_output=True,
                             text=True, env=dict(os.environ, LC_ALL="C.UTF-8"), check=False)
-    # A TSV answer ends in its empty error field, a tab the page cannot show.
-    return result.returncode, [line.rstrip("\t") for line in result.stdout.splitlines()], result.stderr
+    return result.returncode, result.stdout.splitlines(), result.stderr
 
 
 def main():

@@ -48,7 +48,7 @@ def main():
             failures.append(f"{a} {b}: {ours} km, rotctl {km}")
         if int(answer[5]) != math.trunc(ours) + 1:
             failures.append(f"{a} {b}: {answer[5]} points for {ours} km")
-        if answer[1] != "undetermined" and abs((float(answer[1]) - float(azimuth) + 180) % 360 - 180) > 1:
+        if answer[1] != "" and abs((float(answer[1]) - float(azimuth) + 180) % 360 - 180) > 1:
             failures.append(f"{a} {b}: bearing {answer[1]}, rotctl {azimuth}")
     example = answers[-1]
     if f"{float(example[0]):.2f}" != "43.17" or example[5] != "44":

@@ -130,11 +130,11 @@ expect_cli() {
 
 check_cli_requests() {
   (cd / && "$root/usr/bin/locator-cli" --version) | grep -q '1\.0\.0' || fail "locator-cli --version names no 1.0.0"
-  # Each answer ends in its empty error field.
-  expect_cli $'JO62QM\t' '' -- encode 13.4 52.5
-  expect_cli $'13.333333\t52.500000\t' '' -- decode --precision 6 JO62QM
+  # A single answer is its fields alone; a batch's lines end in their empty error field.
+  expect_cli 'JO62QM' '' -- encode 13.4 52.5
+  expect_cli $'13.333333\t52.500000' '' -- decode --precision 6 JO62QM
   # GeodSolve -i: 6401479.2477 m, azi1 -63.9206, azi2 -133.8060.
-  expect_cli $'6401.479\t296.079\t46.194\t33626.591\t115.667\t' '' -- dist --precision 3 JO62QM FN20XR
+  expect_cli $'6401.479\t296.079\t46.194\t33626.591\t115.667' '' -- dist --precision 3 JO62QM FN20XR
   expect_cli $'6401.479\t296.079\t46.194\t33626.591\t115.667\t\n6403.723\t296.056\t46.208\t33624.374\t115.643\t' \
     $'JO62QM FN20XR\n13.4 52.5 -74 40.7\n' -- batch dist --precision 3
 }
