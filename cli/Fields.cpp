@@ -4,8 +4,8 @@
 #include "cli/Fields.h"
 
 #include "cli/Messages.h"
-#include "geo/Dms.h"
 #include "geo/Errors.h"
+#include "geo/PointText.h"
 
 namespace cli {
 
@@ -35,32 +35,12 @@ void Fields::Push(std::string_view field)
 
 void Fields::Add(std::string_view text)
 {
-    std::size_t i = 0;
+    std::size_t next = 0;
     while (count_ < items_.size()) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
-        if (i == text.size())
+        const std::string_view field = geo::NextField(text, next);
+        if (field.empty())
             return;
-        const std::size_t start = i;
-        for (;;) {
-            while (i < text.size() && !IsBlank(text[i]))
-                ++i;
-            // A number, the common field, ends in a digit and no mark.
-            const bool digit = text[i - 1] >= '0' && text[i - 1] <= '9';
-            if (digit || !geo::EndsInUnitMark(text.substr(start, i - start)))
-                break;
-            std::size_t next = i;
-            while (next < text.size() && IsBlank(text[next]))
-                ++next;
-            std::size_t nextEnd = next;
-            while (nextEnd < text.size() && !IsBlank(text[nextEnd]))
-                ++nextEnd;
-            if (next == text.size() ||
-                !geo::DmsGoesOn(text.substr(start, i - start), text.substr(start, nextEnd - start)))
-                break;
-            i = nextEnd;
-        }
-        Push(text.substr(start, i - start));
+        Push(field);
     }
 }
 

@@ -13,11 +13,6 @@ std::string EmptyLine()
     return Translated("empty line");
 }
 
-std::string ExtraField(std::string_view text)
-{
-    return Translated("unexpected field '%s'", {text});
-}
-
 std::string LineTooLong(std::size_t limit)
 {
     return Translated("line longer than %s bytes", {Digits(limit)});

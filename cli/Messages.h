@@ -15,7 +15,7 @@
 namespace cli::Message {
 
 std::string EmptyLine();
-std::string ExtraField(std::string_view text);
+using geo::Message::ExtraField;
 std::string LineTooLong(std::size_t limit);
 std::string OnLine(std::size_t line, std::string_view message);
 std::string InFileOnLine(std::string_view file, std::size_t line, std::string_view message);

@@ -159,4 +159,9 @@ std::string MissingField()
     return Translated("missing field");
 }
 
+std::string ExtraField(std::string_view text)
+{
+    return Translated("unexpected field '%s'", {text});
+}
+
 } // namespace geo::Message

@@ -53,5 +53,6 @@ std::string SixtyOrMore(std::string_view text);
 std::string SignAndLetter(std::string_view text);
 std::string SameAxis(std::string_view first, std::string_view second);
 std::string MissingField();
+std::string ExtraField(std::string_view text);
 
 } // namespace geo::Message
