@@ -65,12 +65,18 @@ def _array(values):
 
 def _point_arrays(point):
     """The arrays of one end of a path: [texts] or [lon, lat]."""
-    array = _array(point)
-    if array.dtype.kind in "UO":
-        return [array], False
-    if array.ndim == 0 or array.shape[0] != 2:
-        raise TypeError("a position is a (lon, lat) pair of numbers or a string")
-    return [array[0], array[1]], True
+    if isinstance(point, tuple) and len(point) == 2 and not any(isinstance(part, str) for part in point):
+        pair = [_array(part) for part in point]
+    else:
+        array = _array(point)
+        if array.dtype.kind in "UO":
+            return [array], False
+        if array.ndim == 0 or array.shape[0] != 2:
+            raise TypeError("a position is a (lon, lat) pair of numbers or a str")
+        pair = [array[0], array[1]]
+    if any(part.dtype.kind not in "biuf" for part in pair):
+        raise TypeError("a (lon, lat) pair holds numbers; a position as a str is one str")
+    return pair, True
 
 
 def _raise(refusal, shape):
