@@ -13,25 +13,25 @@ REQUIRED = "(no default)"
 
 
 def stub_signatures():
-    """Each function of the stub with its parameters and their defaults as source text, overloads once."""
+    """Each function of the stub with the parameters and defaults of each of its overloads."""
     found = {}
     for node in ast.parse((PACKAGE / "__init__.pyi").read_text()).body:
         if isinstance(node, ast.FunctionDef):
             arguments = node.args
             defaults = [None] * (len(arguments.args) - len(arguments.defaults)) + arguments.defaults
-            found[node.name] = [(a.arg, REQUIRED if d is None else ast.literal_eval(d))
-                                for a, d in zip(arguments.args, defaults)]
+            found.setdefault(node.name, []).append([(a.arg, REQUIRED if d is None else ast.literal_eval(d))
+                                                    for a, d in zip(arguments.args, defaults)])
     return found
 
 
 def test_stub_signatures_are_the_modules():
     stub = stub_signatures()
     assert set(stub) == {name for name in locator.__all__ if callable(getattr(locator, name))}
-    for name, parameters in stub.items():
+    for name, overloads in stub.items():
         signature = inspect.signature(getattr(locator, name))
         module = [(p.name, REQUIRED if p.default is inspect.Parameter.empty else p.default)
                   for p in signature.parameters.values()]
-        assert parameters == module, name
+        assert all(parameters == module for parameters in overloads), name
 
 
 def test_documented_and_typed():
