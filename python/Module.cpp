@@ -174,4 +174,19 @@ PYBIND11_MODULE(_locator, module)
                py::arg("coerce"));
     module.def("fill_adif", &FillAdif, py::arg("src"), py::arg("dst"), py::arg("home"), py::arg("overwrite"));
     module.def("element_message", &ElementMessage, py::arg("index"), py::arg("message"));
+    module.def(
+        "none_of",
+        [](const std::string &keyword, const std::string &value, const std::string &choices) {
+            return geo::Message::NoneOf(keyword, value, choices);
+        },
+        py::arg("keyword"), py::arg("value"), py::arg("choices"));
+    module.def(
+        "unknown_field",
+        [](const std::string &name, const std::string &offered) {
+            return geo::Message::UnknownField("fields", name, offered);
+        },
+        py::arg("name"), py::arg("offered"));
+    module.def(
+        "field_twice", [](const std::string &name) { return geo::Message::FieldTwice("fields", name); },
+        py::arg("name"));
 }

@@ -41,10 +41,17 @@ _FIELD_NUMBERS = {name: number for number, name in enumerate(MODELS["iaru"])}
 _RESULTS = {}
 
 
+def _choice(keyword, value, choices):
+    """The value of a keyword that takes one of a few str, refused as locator-cli refuses an option's."""
+    if not isinstance(value, str):
+        raise TypeError(f"{keyword} must be a str, not {type(value).__name__}")
+    if value not in choices:
+        raise ValueError(_locator.none_of(keyword, value, ", ".join(choices)))
+    return value
+
+
 def _coerce(errors):
-    if errors not in ("raise", "coerce"):
-        raise ValueError(f"errors must be 'raise' or 'coerce', not {errors!r}")
-    return errors == "coerce"
+    return _choice("errors", errors, ("raise", "coerce")) == "coerce"
 
 
 def _flat(values):
@@ -107,7 +114,7 @@ def encode(lon, lat, length=6, exact=False, errors="raise"):
     if not isinstance(length, (int, np.integer)) or isinstance(length, bool):
         raise TypeError(f"length must be an int, not {type(length).__name__}")
     if length not in (2, 4, 6, 8, 10, 12):
-        raise ValueError(f"length must be 2, 4, 6, 8, 10 or 12, not {length}")
+        raise ValueError(_locator.none_of("length", str(length), "2, 4, 6, 8, 10, 12"))
     lons, lats = np.broadcast_arrays(_array(lon), _array(lat))
     locators, refusal = _locator.encode(_flat(lons), _flat(lats), int(length), bool(exact), _coerce(errors))
     _raise(refusal, lons.shape)
@@ -121,8 +128,7 @@ def decode(locator, point="sw", errors="raise"):
     Returns (lon, lat): two floats, or two arrays; NaN for a refused
     element with errors="coerce".
     """
-    if point not in ("sw", "centre"):
-        raise ValueError(f"point must be 'sw' or 'centre', not {point!r}")
+    _choice("point", point, ("sw", "centre"))
     locators = _array(locator)
     if locators.dtype.kind not in "UO":
         raise TypeError(f"a locator is a str, not {locators.dtype}")
@@ -138,19 +144,17 @@ def _result_type(names):
 
 
 def _chosen(model, fields):
-    if not isinstance(model, str):
-        raise TypeError(f"model must be a str, not {type(model).__name__}")
-    if model not in MODELS:
-        raise ValueError(f"model must be one of {', '.join(MODELS)}, not {model!r}")
-    offered = MODELS[model]
+    offered = MODELS[_choice("model", model, tuple(MODELS))]
     if fields is None:
         return offered
     names = (fields,) if isinstance(fields, str) else tuple(fields)
-    for name in names:
+    for number, name in enumerate(names):
+        if not isinstance(name, str):
+            raise TypeError(f"a field is named by a str, not {type(name).__name__}")
         if name not in offered:
-            raise ValueError(f"there is no field {name!r}; the fields of {model} are {', '.join(offered)}")
-    if len(set(names)) != len(names):
-        raise ValueError(f"a field is named twice in {names}")
+            raise ValueError(_locator.unknown_field(name, ", ".join(offered)))
+        if name in names[:number]:
+            raise ValueError(_locator.field_twice(name))
     return names
 
 

@@ -100,6 +100,15 @@ def test_bad_choices_are_value_errors(call):
         call()
 
 
+def test_bad_choice_told_as_locator_cli_tells_an_options():
+    with pytest.raises(ValueError) as refused:
+        locator.inverse("JO62", "JO01", model="sphere")
+    assert str(refused.value) == "model: 'sphere' is none of wgs84, iaru, window"
+    with pytest.raises(ValueError) as refused:
+        locator.inverse("JO62", "JO01", model="window", fields=["km", "lp"])
+    assert str(refused.value) == "fields: there is no field 'lp'; the fields are km"
+
+
 def german(code):
     environment = dict(os.environ, LC_ALL="de_DE.UTF-8")
     environment.pop("LANGUAGE", None)
@@ -111,6 +120,8 @@ def test_messages_german_under_a_german_locale():
     # locator-cli finds its catalogue where it is installed; the build's holds this text.
     expected = "'JO6' ist kein Locator: er hat 3 Zeichen, ein Locator hat 2, 4, 6, 8, 10 oder 12"
     assert german("import locator; locator.decode(['JO62', 'JO6'])") == f"ValueError: Element 1: {expected}"
+    assert german("import locator; locator.decode('JO62', point='ne')") == \
+        "ValueError: point: 'ne' ist keiner von sw, centre"
     # Numbers keep their point.
     assert german("import locator; print(locator.decode('JO61EH'))") == "(12.333333333333334, 51.291666666666664)"
 
