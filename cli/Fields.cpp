@@ -5,8 +5,8 @@
 
 #include "cli/Messages.h"
 #include "geo/Characters.h"
-#include "geo/Dms.h"
 #include "geo/Errors.h"
+#include "geo/PointText.h"
 
 namespace cli {
 
@@ -21,15 +21,12 @@ void Fields::Push(std::string_view field)
 
 void Fields::Add(std::string_view text)
 {
-    std::size_t i = 0;
+    std::size_t next = 0;
     while (count_ < items_.size()) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
-        if (i == text.size())
+        const std::string_view field = geo::NextField(text, next);
+        if (field.empty())
             return;
-        const std::size_t length = geo::CoordinateEnd(text.substr(i));
-        Push(text.substr(i, length));
-        i += length;
+        Push(field);
     }
 }
 

@@ -13,11 +13,6 @@ std::string EmptyLine()
     return Translated("empty line");
 }
 
-std::string ExtraField(std::string_view text)
-{
-    return Translated("unexpected field '%s'", {text});
-}
-
 std::string LineTooLong(std::size_t limit)
 {
     return Translated("line longer than %s bytes", {Digits(limit)});
@@ -68,11 +63,6 @@ std::string NoPoint(std::string_view option, std::string_view value, std::string
     return Translated("%s: '%s' is no point: %s", {option, value, geo::Message::Whole{reason}});
 }
 
-std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices)
-{
-    return Translated("%s: '%s' is none of %s", {option, value, choices});
-}
-
 std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most)
 {
     return Translated("%s: '%s' is no whole number from %s to %s", {option, value, Digits(least), Digits(most)});
@@ -81,16 +71,6 @@ std::string NotFromTo(std::string_view option, std::string_view value, std::size
 std::string TakesNoValue(std::string_view option)
 {
     return Translated("option '%s' takes no value", {option});
-}
-
-std::string UnknownField(std::string_view option, std::string_view name, std::string_view offered)
-{
-    return Translated("%s: there is no field '%s'; the fields are %s", {option, name, offered});
-}
-
-std::string FieldTwice(std::string_view option, std::string_view name)
-{
-    return Translated("%s: field '%s' is named twice", {option, name});
 }
 
 std::string OptionNotHere(std::string_view option, std::string_view command)

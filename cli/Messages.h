@@ -15,7 +15,7 @@
 namespace cli::Message {
 
 std::string EmptyLine();
-std::string ExtraField(std::string_view text);
+using geo::Message::ExtraField;
 std::string LineTooLong(std::size_t limit);
 std::string OnLine(std::size_t line, std::string_view message);
 std::string InFileOnLine(std::string_view file, std::size_t line, std::string_view message);
@@ -27,11 +27,11 @@ std::string CsvAfterQuote();
 std::string UnknownOption(std::string_view option);
 std::string MissingValue(std::string_view option);
 std::string NoPoint(std::string_view option, std::string_view value, std::string_view reason);
-std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices);
+using geo::Message::NoneOf;
 std::string NotFromTo(std::string_view option, std::string_view value, std::size_t least, std::size_t most);
 std::string TakesNoValue(std::string_view option);
-std::string UnknownField(std::string_view option, std::string_view name, std::string_view offered);
-std::string FieldTwice(std::string_view option, std::string_view name);
+using geo::Message::FieldTwice;
+using geo::Message::UnknownField;
 std::string OptionNotHere(std::string_view option, std::string_view command);
 std::string MissingCommand();
 std::string UnknownCommand(std::string_view command);

@@ -8,6 +8,7 @@
 #include "cli/Messages.h"
 #include "cli/PointOption.h"
 #include "core/TypedPosition.h"
+#include "geo/Answers.h"
 #include "geo/Geodesics.h"
 #include "geo/LocatorCells.h"
 #include "runtime/CheckedMath.h"
@@ -88,22 +89,6 @@ std::string DegreesAndMinutes(double degrees)
     return rt::IntToStr(rt::Trunc(degrees)) + ':' + rt::IntToStr(rt::Trunc(core::WholeMinutesOf(degrees)));
 }
 
-// A locator as the window's "Übernehmen" writes its corner into the fields,
-// read back as the window reads them.
-geo::Position AsTakenOver(const geo::Locator &locator, core::Reading reading)
-{
-    const geo::Position corner = geo::SouthWest(locator);
-    const auto read = [reading](double degrees) {
-        return core::WithMinutes(core::WholeMinutesOf(degrees), static_cast<double>(rt::Trunc(degrees)), reading);
-    };
-    return {read(corner.lon), read(corner.lat)};
-}
-
-geo::Position WindowPosition(const geo::Point &point, core::Reading reading)
-{
-    return point.locator ? AsTakenOver(*point.locator, reading) : point.position;
-}
-
 // The chosen fields of a distance, in the unit's measure: points only on
 // the contest's sphere.
 void WriteChosen(std::span<const std::size_t> chosen, double kilometres, const geo::Paths &paths, long long points,
@@ -133,12 +118,6 @@ void WriteChosen(std::span<const std::size_t> chosen, double kilometres, const g
     }
 }
 
-// Beyond six characters there is no window's rule: the cell holds the exact value.
-bool ExactCell(const Options &options)
-{
-    return options.exact || options.length > 6;
-}
-
 // The window's model and its locator rule read decimals as the window does;
 // the geodesics and the exact cells take the double nearest to each.
 geo::Notation ModelNotation(const Options &options)
@@ -146,7 +125,7 @@ geo::Notation ModelNotation(const Options &options)
     geo::Notation notation = options.notation;
     switch (options.command) {
     case Command::Encode:
-        notation.nearestDouble = ExactCell(options);
+        notation.nearestDouble = geo::ExactCell(options.length, options.exact);
         break;
     case Command::Decode:
         break;
@@ -202,8 +181,7 @@ void Requests::Encode(std::span<const std::string_view> fields, Output &out) con
 {
     Expect(fields, 2);
     const geo::Position position = geo::ReadPosition(fields[0], fields[1], notation_);
-    out.Text(ExactCell(options_) ? geo::ExactLocator(position, options_.length)
-                                 : geo::WindowLocator(position).substr(0, options_.length));
+    out.Text(geo::Encoded(position, options_.length, options_.exact));
 }
 
 void Requests::Decode(std::span<const std::string_view> fields, Output &out) const
@@ -234,9 +212,7 @@ void Requests::Dist(std::span<const std::string_view> fields, Output &out) const
         throw geo::FieldCountError(Message::ExtraField(fields[next]));
     switch (options_.model) {
     case Model::Window: {
-        const geo::Position home = WindowPosition(from, core::Reading::AsTyped);
-        const geo::Position typed = WindowPosition(to, toReading);
-        const geo::Paths paths{core::WholeKmFromHome(home.lon, home.lat, typed.lon, typed.lat), {}, {}};
+        const geo::Paths paths{geo::WindowKm(from, to), {}, {}};
         WriteChosen(chosen_, kilometres, paths, 0, out);
         break;
     }

@@ -165,4 +165,24 @@ std::string MissingField()
     return Translated("missing field");
 }
 
+std::string ExtraField(std::string_view text)
+{
+    return Translated("unexpected field '%s'", {text});
+}
+
+std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices)
+{
+    return Translated("%s: '%s' is none of %s", {option, value, choices});
+}
+
+std::string UnknownField(std::string_view option, std::string_view name, std::string_view offered)
+{
+    return Translated("%s: there is no field '%s'; the fields are %s", {option, name, offered});
+}
+
+std::string FieldTwice(std::string_view option, std::string_view name)
+{
+    return Translated("%s: field '%s' is named twice", {option, name});
+}
+
 } // namespace geo::Message

@@ -76,5 +76,12 @@ std::string SixtyOrMore(std::string_view text);
 std::string SignAndLetter(std::string_view text);
 std::string SameAxis(std::string_view first, std::string_view second);
 std::string MissingField();
+std::string ExtraField(std::string_view text);
+
+// A choice refused, named by its option or keyword: locator-cli's and the
+// Python module's.
+std::string NoneOf(std::string_view option, std::string_view value, std::string_view choices);
+std::string UnknownField(std::string_view option, std::string_view name, std::string_view offered);
+std::string FieldTwice(std::string_view option, std::string_view name);
 
 } // namespace geo::Message

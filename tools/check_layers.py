@@ -24,6 +24,7 @@ BELOW = {
     "geo": {"core", "runtime"},
     "adif": {"geo", "core", "runtime"},
     "cli": {"adif", "geo", "core", "runtime"},
+    "python": {"adif", "geo", "core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
     "twin": {"core", "runtime"},
 }

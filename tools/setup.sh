@@ -17,12 +17,15 @@ run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
   libgeographiclib-dev gettext libmpfr-dev
+  pybind11-dev python3-all-dev python3-numpy dh-python
 )
 
 # The tests' German locale, with its decimal comma, comes with locales-all.
 cli_packages=(
   cmake make g++ pkg-config libgeographiclib-dev gettext libmpfr-dev
   libgtest-dev libgmock-dev python3 geographiclib-tools libhamlib-utils parallel locales-all
+  pybind11-dev python3-all-dev python3-numpy dh-python
+  python3-pytest python3-geographiclib python3-dask python3-distributed python3-pandas
 )
 
 deb_packages=(
@@ -39,6 +42,7 @@ test_packages=(
   fakeroot lintian
   python3 geographiclib-tools libhamlib-utils parallel time qemu-user-static
   locales-all mmdebstrap iproute2
+  python3-pytest python3-geographiclib python3-dask python3-distributed python3-pandas
 )
 
 emulation_packages=(

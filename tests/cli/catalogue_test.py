@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOMS = ("geo", "adif", "cli")
+ROOMS = ("geo", "adif", "cli", "python")
 CHECKS = {
     "numbers": re.compile(r"\d+"),
     "placeholders": re.compile(r"%(?:\d\$)?s"),
