@@ -123,8 +123,10 @@ extern "C" void RemovePending(int signal)
     raise(signal);
 }
 
-// Only on the signals that still end the program: one its caller ignores,
-// as nohup does SIGHUP and a shell a background job's SIGINT, stays ignored.
+// Only on the signals that still end the program as they do by default: one
+// its caller ignores, as nohup does SIGHUP and a shell a background job's
+// SIGINT, stays ignored, and one a host program handles, as Python does
+// SIGINT for the module, stays its own.
 void RemoveOnSignals(const std::string &temporary)
 {
     if (temporary.size() >= pendingName.size())
@@ -136,7 +138,8 @@ void RemoveOnSignals(const std::string &temporary)
     sigemptyset(&removal.sa_mask);
     for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
         struct sigaction current {};
-        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+        if (sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+            current.sa_handler == SIG_DFL)
             sigaction(signal, &removal, nullptr);
     }
 }

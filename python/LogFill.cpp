@@ -4,13 +4,13 @@
 #include "python/LogFill.h"
 
 #include "adif/AdifLog.h"
+#include "cli/Descriptors.h"
+#include "cli/ReplacingFile.h"
 #include "geo/Errors.h"
 #include "geo/Messages.h"
 #include "geo/PointText.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace py = pybind11;
@@ -19,12 +19,25 @@ namespace pylocator {
 
 namespace {
 
-void OpenOrRaise(std::filebuf &file, const std::string &name, std::ios::openmode mode)
+[[noreturn]] void RaiseOSError(int error, const std::string &name)
 {
-    if (!file.open(name, mode | std::ios::binary)) {
-        PyErr_SetFromErrnoWithFilename(PyExc_OSError, name.c_str());
-        throw py::error_already_set();
-    }
+    errno = error;
+    PyErr_SetFromErrnoWithFilename(PyExc_OSError, name.c_str());
+    throw py::error_already_set();
+}
+
+// As locator-cli adif writes a named OUT: whole, in place of the old file
+// only when complete, or through a device or FIFO. "-" is a file here, not
+// standard input.
+adif::AdifSummary Fill(const std::string &src, const std::string &dst, const adif::AdifFillOptions &options,
+                       std::ostream &problems)
+{
+    cli::DescriptorInput input(src == "-" ? "./-" : src);
+    cli::ReplacingFile output(dst);
+    const py::gil_scoped_release released;
+    const adif::AdifSummary summary = adif::FillLog(input, output.Buffer(), options, problems);
+    output.Commit();
+    return summary;
 }
 
 py::dict Summary(const adif::AdifSummary &summary, const std::string &problems)
@@ -67,26 +80,20 @@ py::dict FillAdif(const std::string &src, const std::string &dst, const std::opt
     } catch (const geo::InputError &error) {
         throw py::value_error(error.what());
     }
-    std::error_code unused;
-    if (std::filesystem::equivalent(src, dst, unused))
+    if (cli::SameFile(src, dst))
         throw py::value_error(
             geo::Message::Translated("%s and %s are the same file; write to another one", {src, dst}));
-    std::filebuf input;
-    OpenOrRaise(input, src, std::ios::in);
-    std::filebuf output;
-    OpenOrRaise(output, dst, std::ios::out | std::ios::trunc);
     std::ostringstream problems;
-    adif::AdifSummary summary;
-    {
-        const py::gil_scoped_release released;
-        summary = adif::FillLog(input, output, options, problems);
+    try {
+        const adif::AdifSummary summary = Fill(src, dst, options, problems);
+        return Summary(summary, problems.str());
+    } catch (const cli::ReadFailure &failure) {
+        RaiseOSError(failure.code().value(), src);
+    } catch (const cli::WriteFailure &failure) {
+        RaiseOSError(failure.code().value(), dst);
+    } catch (const adif::ShortWrite &) {
+        RaiseOSError(EIO, dst);
     }
-    if (!output.close()) {
-        errno = EIO;
-        PyErr_SetFromErrnoWithFilename(PyExc_OSError, dst.c_str());
-        throw py::error_already_set();
-    }
-    return Summary(summary, problems.str());
 }
 
 } // namespace pylocator

@@ -6,8 +6,8 @@
     tools/check_layers.py [ROOT]
 
 runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- cli,
-core <- twin (both arithmetics side by side, for the comparisons), app on
-top; the tests of a layer may use that layer and those below it, their own
+core <- twin (both arithmetics side by side, for the comparisons), cli <-
+python (which writes a log's file by cli's own file code), app on top; the tests of a layer may use that layer and those below it, their own
 folder and the shared headers directly in tests/, which use only each other;
 benchmarks and fuzz targets sit on top like app.
 """
@@ -24,7 +24,7 @@ BELOW = {
     "geo": {"core", "runtime"},
     "adif": {"geo", "core", "runtime"},
     "cli": {"adif", "geo", "core", "runtime"},
-    "python": {"adif", "geo", "core", "runtime"},
+    "python": {"cli", "adif", "geo", "core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
     "twin": {"core", "runtime"},
 }

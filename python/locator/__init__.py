@@ -194,13 +194,17 @@ def inverse(frm, to, model="wgs84", fields=None, errors="raise"):
 def fill_adif(src, dst, home=None, overwrite=False):
     """locator-cli adif: copies the ADIF log src to dst, DISTANCE and ANT_AZ filled in.
 
-    src, dst: file names (str or os.PathLike); dst is written anew.
+    src, dst: file names (str or os.PathLike). As locator-cli writes OUT,
+    dst is replaced only once written whole, and is left as it was where the
+    fill fails; a device or FIFO is written in place.
     home: the logging station's position where a record has none, a
     (lon, lat) pair or a str as locator-cli's --home takes it.
     overwrite: replace DISTANCE and ANT_AZ already there.
     Returns the summary locator-cli prints, as a dict of counts (records,
     filled, left_alone and each reason), with "problems" the lines it
-    writes for unreadable records.
+    writes for unreadable records. Raises OSError, with errno and the
+    file's name, where a file fails, and ValueError where src and dst are
+    the same file.
     """
     if home is not None and not isinstance(home, str):
         lon, lat = (float(value) for value in home)

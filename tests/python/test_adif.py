@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """fill_adif against locator-cli adif on the real logs of the shared corpus:
-the same bytes written, and the summary it prints, count for count."""
+the same bytes written, and the summary it prints, count for count; and dst
+written as locator-cli writes OUT, whole or not at all."""
+import errno
 import os
 import pathlib
 import subprocess
+import sys
 
 import pytest
 
@@ -77,3 +80,69 @@ def test_refusals(tmp_path):
     assert log.read_bytes() == b"<GRIDSQUARE:6>JO62AA<EOR>\n"
     with pytest.raises(FileNotFoundError):
         locator.fill_adif(tmp_path / "gone.adi", tmp_path / "out.adi")
+
+
+LOG = b"<GRIDSQUARE:6>JO62AA<EOR>\n"
+OLD = b"the old log, longer than the new one " * 10
+
+
+@pytest.fixture(name="old_dst")
+def fixture_old_dst(tmp_path):
+    """An existing dst of its own permissions, in a folder of its own."""
+    folder = tmp_path / "out"
+    folder.mkdir()
+    dst = folder / "filled.adi"
+    dst.write_bytes(OLD)
+    dst.chmod(0o640)
+    return dst
+
+
+def test_existing_dst_replaced_by_the_clis_bytes(tmp_path, old_dst):
+    log = tmp_path / "log.adi"
+    log.write_bytes(LOG)
+    cli_fill(log, tmp_path / "cli.adi", ["--home", "JO61EH"])
+    assert locator.fill_adif(log, old_dst, home="JO61EH")["filled"] == 1
+    assert old_dst.read_bytes() == (tmp_path / "cli.adi").read_bytes()
+    assert old_dst.stat().st_mode & 0o777 == 0o640
+    assert os.listdir(old_dst.parent) == [old_dst.name]
+
+
+def test_failure_midway_keeps_the_old_dst(tmp_path, old_dst):
+    # A folder opens as src and fails at its first read, after dst's writing began.
+    with pytest.raises(IsADirectoryError) as failed:
+        locator.fill_adif(tmp_path, old_dst)
+    assert (failed.value.errno, failed.value.filename) == (errno.EISDIR, str(tmp_path))
+    assert old_dst.read_bytes() == OLD
+    assert os.listdir(old_dst.parent) == [old_dst.name]
+
+
+def test_device_written_in_place_and_its_fault_an_oserror(tmp_path):
+    log = tmp_path / "log.adi"
+    log.write_bytes(LOG)
+    with pytest.raises(OSError) as failed:
+        locator.fill_adif(log, "/dev/full")
+    assert (failed.value.errno, failed.value.filename) == (errno.ENOSPC, "/dev/full")
+    assert locator.fill_adif(log, "/dev/null")["records"] == 1
+
+
+@pytest.mark.skipif(os.geteuid() == 0, reason="root writes into any folder")
+def test_unwritable_folder_keeps_the_old_dst(tmp_path, old_dst):
+    log = tmp_path / "log.adi"
+    log.write_bytes(LOG)
+    old_dst.parent.chmod(0o555)
+    try:
+        with pytest.raises(PermissionError) as failed:
+            locator.fill_adif(log, old_dst)
+    finally:
+        old_dst.parent.chmod(0o755)
+    assert (failed.value.errno, failed.value.filename) == (errno.EACCES, str(old_dst))
+    assert old_dst.read_bytes() == OLD
+
+
+def test_ctrl_c_stays_pythons_after_a_fill(tmp_path):
+    log = tmp_path / "log.adi"
+    log.write_bytes(LOG)
+    script = (f"import locator, os, signal\nlocator.fill_adif({str(log)!r}, {str(tmp_path / 'out.adi')!r})\n"
+              "try:\n    os.kill(os.getpid(), signal.SIGINT)\nexcept KeyboardInterrupt:\n    print('caught')\n")
+    run = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, check=False)
+    assert (run.returncode, run.stdout) == (0, "caught\n"), run.stderr
