@@ -5,6 +5,7 @@
 
 #include "cli/Errors.h"
 #include "cli/Messages.h"
+#include "geo/DistanceUnits.h"
 
 #include <charconv>
 #include <optional>
@@ -36,7 +37,8 @@ constexpr Choice<std::size_t> kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 
 constexpr Choice<Corner> kCorners[] = {
     {"sw", Corner::SouthWest}, {"centre", Corner::Centre}, {"center", Corner::Centre}};
 constexpr Choice<Model> kModels[] = {{"wgs84", Model::Wgs84}, {"window", Model::Window}, {"iaru", Model::Iaru}};
-constexpr Choice<Unit> kUnits[] = {{"km", Unit::Km}, {"mi", Unit::Mi}, {"nmi", Unit::Nmi}};
+constexpr Choice<Unit> kUnits[] = {
+    {geo::kKilometres.name, Unit::Km}, {geo::kMiles.name, Unit::Mi}, {geo::kNauticalMiles.name, Unit::Nmi}};
 constexpr Choice<InputFormat> kInputs[] = {{"tsv", InputFormat::Tsv}, {"csv", InputFormat::Csv}};
 constexpr Choice<Format> kFormats[] = {{"tsv", Format::Tsv}, {"csv", Format::Csv}, {"jsonl", Format::Jsonl}};
 

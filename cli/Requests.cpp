@@ -9,6 +9,7 @@
 #include "cli/PointOption.h"
 #include "core/TypedPosition.h"
 #include "geo/Answers.h"
+#include "geo/DistanceUnits.h"
 #include "geo/Geodesics.h"
 #include "geo/LocatorCells.h"
 #include "runtime/CheckedMath.h"
@@ -27,28 +28,20 @@ constexpr std::array<std::string_view, 2> kDecodeFields{"lon", "lat"};
 constexpr std::array<std::string_view, 2> kDecodeDmFields{"lon_dm", "lat_dm"};
 enum class DistField : std::size_t { Distance, Az, Baz, LpDistance, LpAz, Points };
 
-// The fields of a distance in a unit of --unit, named after it, and the
-// kilometres in one of it, exact by the unit's definition.
-struct DistanceUnit {
-    std::array<std::string_view, 6> fields;
-    double kilometres;
-};
-constexpr DistanceUnit kKilometres{{"km", "az", "baz", "lp_km", "lp_az", "points"}, 1};
-constexpr DistanceUnit kMiles{{"mi", "az", "baz", "lp_mi", "lp_az", "points"}, 1.609344};
-constexpr DistanceUnit kNauticalMiles{{"nmi", "az", "baz", "lp_nmi", "lp_az", "points"}, 1.852};
-
-const DistanceUnit &UnitOf(const Options &options)
+// The unit of --unit.
+const geo::DistanceUnit &UnitOf(const Options &options)
 {
     switch (options.unit) {
     case Unit::Mi:
-        return kMiles;
+        return geo::kMiles;
     case Unit::Nmi:
-        return kNauticalMiles;
+        return geo::kNauticalMiles;
     case Unit::Km:
         break;
     }
-    return kKilometres;
+    return geo::kKilometres;
 }
+
 constexpr std::size_t kPathFields = 5;
 constexpr std::size_t kWindowFields = 1;
 

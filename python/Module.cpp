@@ -5,6 +5,7 @@
 // whole columns. Choosing, broadcasting and shaping are locator/__init__.py's.
 
 #include "geo/Answers.h"
+#include "geo/DistanceUnits.h"
 #include "geo/Geodesics.h"
 #include "geo/LocatorCells.h"
 #include "geo/Messages.h"
@@ -16,9 +17,11 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The fields of a distance, numbered as locator/__init__.py names them.
-enum class DistField : int { Km, Az, Baz, LpKm, LpAz, Points };
+// The fields of a distance, numbered as geo::DistanceUnit names them.
+enum class DistField : int { Distance, Az, Baz, LpDistance, LpAz, Points };
 
 py::object Refused(const std::optional<Refusal> &refusal)
 {
@@ -75,17 +78,17 @@ py::tuple Decode(const py::handle &locator, bool centre, bool coerce)
     return py::make_tuple(lons, lats, Refused(refusal));
 }
 
-double Chosen(DistField field, const geo::Paths &paths, long long points)
+double Chosen(DistField field, const geo::Paths &paths, long long points, double kilometres)
 {
     switch (field) {
-    case DistField::Km:
-        return paths.km;
+    case DistField::Distance:
+        return paths.km / kilometres;
     case DistField::Az:
         return paths.bearings ? paths.bearings->az : kNaN;
     case DistField::Baz:
         return paths.bearings ? paths.bearings->baz : kNaN;
-    case DistField::LpKm:
-        return paths.longPath ? paths.longPath->km : kNaN;
+    case DistField::LpDistance:
+        return paths.longPath ? paths.longPath->km / kilometres : kNaN;
     case DistField::LpAz:
         return paths.longPath ? paths.longPath->az : kNaN;
     case DistField::Points:
@@ -112,9 +115,19 @@ ModelPaths Paths(const std::string &model, const geo::Point &from, const geo::Po
             0};
 }
 
-py::tuple Inverse(const py::handle &frm, const py::handle &to, const std::string &model, const std::vector<int> &fields,
-                  bool coerce)
+// The kilometres in one of the unit locator/__init__.py has checked.
+double Kilometres(const std::string &unit)
 {
+    const auto *found = std::ranges::find(geo::kDistanceUnits, unit, &geo::DistanceUnit::name);
+    if (found == geo::kDistanceUnits.end())
+        throw std::invalid_argument("no unit " + unit);
+    return found->kilometres;
+}
+
+py::tuple Inverse(const py::handle &frm, const py::handle &to, const std::string &model, const std::vector<int> &fields,
+                  const std::string &unit, bool coerce)
+{
+    const double kilometres = Kilometres(unit);
     const PointColumn froms(frm);
     const PointColumn tos(to);
     const bool window = model == "window";
@@ -123,7 +136,8 @@ py::tuple Inverse(const py::handle &frm, const py::handle &to, const std::string
     const core::Reading toReading = window ? core::Reading::ShiftedForDistance : core::Reading::AsTyped;
     bool longPath = false;
     for (const int field : fields)
-        longPath = longPath || field == static_cast<int>(DistField::LpKm) || field == static_cast<int>(DistField::LpAz);
+        longPath =
+            longPath || field == static_cast<int>(DistField::LpDistance) || field == static_cast<int>(DistField::LpAz);
     const std::size_t count = froms.Size();
     py::array_t<double> out({static_cast<py::ssize_t>(fields.size()), static_cast<py::ssize_t>(count)});
     auto values = out.mutable_unchecked<2>();
@@ -135,7 +149,7 @@ py::tuple Inverse(const py::handle &frm, const py::handle &to, const std::string
         const ModelPaths paths = Paths(model, from, tos.Read(i, notation, toReading), longPath);
         for (std::size_t f = 0; f < fields.size(); ++f)
             values(static_cast<py::ssize_t>(f), column) =
-                Chosen(static_cast<DistField>(fields[f]), paths.paths, paths.points);
+                Chosen(static_cast<DistField>(fields[f]), paths.paths, paths.points, kilometres);
     });
     return py::make_tuple(out, Refused(refusal));
 }
@@ -170,7 +184,12 @@ PYBIND11_MODULE(_locator, module)
     module.def("encode", &Encode, py::arg("lon"), py::arg("lat"), py::arg("length"), py::arg("exact"),
                py::arg("coerce"));
     module.def("decode", &Decode, py::arg("locator"), py::arg("centre"), py::arg("coerce"));
-    module.def("inverse", &Inverse, py::arg("frm"), py::arg("to"), py::arg("model"), py::arg("fields"),
+    py::dict units;
+    for (const geo::DistanceUnit &unit : geo::kDistanceUnits)
+        units[py::str(std::string(unit.name))] =
+            py::cast(std::vector<std::string>(unit.fields.begin(), unit.fields.end()));
+    module.attr("DISTANCE_FIELDS") = units;
+    module.def("inverse", &Inverse, py::arg("frm"), py::arg("to"), py::arg("model"), py::arg("fields"), py::arg("unit"),
                py::arg("coerce"));
     module.def("fill_adif", &FillAdif, py::arg("src"), py::arg("dst"), py::arg("home"), py::arg("overwrite"));
     module.def("element_message", &ElementMessage, py::arg("index"), py::arg("message"));

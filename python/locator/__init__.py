@@ -31,13 +31,16 @@ __version__ = _locator.__version__
 # Where the catalogues are: the installed ones, or a build tree's.
 _locator.initialise(os.environ.get("LOCATOR_LOCALEDIR", _locator.LOCALE_FOLDER))
 
+# Each unit's names of every field, as locator-cli's dist --unit names them.
+_UNIT_FIELDS = {unit: tuple(names) for unit, names in _locator.DISTANCE_FIELDS.items()}
+
 #: The fields each model gives, in order; locator-cli's ``dist`` has the same.
+#: In another unit the distances are named after it (mi, lp_mi; nmi, lp_nmi).
 MODELS = {
-    "wgs84": ("km", "az", "baz", "lp_km", "lp_az"),
-    "iaru": ("km", "az", "baz", "lp_km", "lp_az", "points"),
-    "window": ("km",),
+    "wgs84": _UNIT_FIELDS["km"][:5],
+    "iaru": _UNIT_FIELDS["km"],
+    "window": _UNIT_FIELDS["km"][:1],
 }
-_FIELD_NUMBERS = {name: number for number, name in enumerate(MODELS["iaru"])}
 _RESULTS = {}
 
 
@@ -143,8 +146,16 @@ def _result_type(names):
     return _RESULTS[names]
 
 
-def _chosen(model, fields):
-    offered = MODELS[_choice("model", model, tuple(MODELS))]
+def _chosen(model, fields, unit):
+    """The names of the fields asked for and their numbers in the unit's names."""
+    count = len(MODELS[_choice("model", model, tuple(MODELS))])
+    every = _UNIT_FIELDS[_choice("unit", unit, tuple(_UNIT_FIELDS))]
+    names = _names(every[:count], fields)
+    return names, [every.index(name) for name in names]
+
+
+def _names(offered, fields):
+    """The fields asked for, each checked against the offered ones."""
     if fields is None:
         return offered
     names = (fields,) if isinstance(fields, str) else tuple(fields)
@@ -158,7 +169,7 @@ def _chosen(model, fields):
     return names
 
 
-def inverse(frm, to, model="wgs84", fields=None, errors="raise"):
+def inverse(frm, to, model="wgs84", fields=None, unit="km", errors="raise"):
     """The paths from frm to to.
 
     frm, to: positions, (lon, lat) pairs of numbers or arrays of them, or
@@ -169,13 +180,16 @@ def inverse(frm, to, model="wgs84", fields=None, errors="raise"):
     south-west corner taken over into the fields.
     fields: names of MODELS[model] to give, in that order; all by default.
     The long path is computed only where lp_km or lp_az is asked for.
+    unit: "km", "mi" (statute miles) or "nmi" (nautical miles) for the
+    distances, as locator-cli's --unit: their fields are named after it,
+    mi and lp_mi, nmi and lp_nmi, in place of km and lp_km.
     Returns a named tuple ``Inverse`` of floats or arrays: km, az (bearing
     at frm), baz (bearing at to back to frm), lp_km, lp_az (long path),
     points; NaN where locator-cli writes "undetermined" (bearings between
     identical or antipodal points) and, with errors="coerce", for a
     refused element.
     """
-    names = _chosen(model, fields)
+    names, numbers = _chosen(model, fields, unit)
     coerce = _coerce(errors)
     frm_arrays, frm_pair = _point_arrays(frm)
     to_arrays, to_pair = _point_arrays(to)
@@ -186,7 +200,7 @@ def inverse(frm, to, model="wgs84", fields=None, errors="raise"):
     for pair in (frm_pair, to_pair):
         ends.append(tuple(flat[:2]) if pair else flat[0])
         flat = flat[2:] if pair else flat[1:]
-    values, refusal = _locator.inverse(ends[0], ends[1], model, [_FIELD_NUMBERS[n] for n in names], coerce)
+    values, refusal = _locator.inverse(ends[0], ends[1], model, numbers, unit, coerce)
     _raise(refusal, shape)
     return _result_type(names)(*(_shaped(row, shape) for row in values))
 

@@ -12,19 +12,25 @@ MODELS: dict[str, tuple[str, ...]]
 
 Errors = Literal["raise", "coerce"]
 Model = Literal["wgs84", "iaru", "window"]
-Field = Literal["km", "az", "baz", "lp_km", "lp_az", "points"]
+Unit = Literal["km", "mi", "nmi"]
+Field = Literal["km", "mi", "nmi", "az", "baz", "lp_km", "lp_mi", "lp_nmi", "lp_az", "points"]
 Coordinate = float | str
 Coordinates = npt.ArrayLike
 # A (lon, lat) pair of numbers or arrays, or a str (locator or position) or an array of str.
 Point = tuple[npt.ArrayLike, npt.ArrayLike] | str | npt.ArrayLike
 
 class Inverse(NamedTuple):
-    """The fields asked for, of km, az, baz, lp_km, lp_az and points, in that order."""
+    """The fields asked for, of km, az, baz, lp_km, lp_az and points, in that order;
+    in miles mi and lp_mi, in nautical miles nmi and lp_nmi in place of km and lp_km."""
 
     km: np.float64 | npt.NDArray[np.float64]
+    mi: np.float64 | npt.NDArray[np.float64]
+    nmi: np.float64 | npt.NDArray[np.float64]
     az: np.float64 | npt.NDArray[np.float64]
     baz: np.float64 | npt.NDArray[np.float64]
     lp_km: np.float64 | npt.NDArray[np.float64]
+    lp_mi: np.float64 | npt.NDArray[np.float64]
+    lp_nmi: np.float64 | npt.NDArray[np.float64]
     lp_az: np.float64 | npt.NDArray[np.float64]
     points: np.float64 | npt.NDArray[np.float64]
 
@@ -43,7 +49,12 @@ def decode(
     locator: npt.ArrayLike, point: Literal["sw", "centre"] = "sw", errors: Errors = "raise"
 ) -> tuple[npt.NDArray[np.float64], npt.NDArray[np.float64]]: ...
 def inverse(
-    frm: Point, to: Point, model: Model = "wgs84", fields: Sequence[Field] | Field | None = None, errors: Errors = "raise"
+    frm: Point,
+    to: Point,
+    model: Model = "wgs84",
+    fields: Sequence[Field] | Field | None = None,
+    unit: Unit = "km",
+    errors: Errors = "raise",
 ) -> Inverse: ...
 def fill_adif(
     src: str | os.PathLike[str],

@@ -20,9 +20,9 @@ import locator
 sys.path.insert(0, os.environ["LOCATOR_CLI_TESTS"])
 import end_to_end  # noqa: E402  (the table, from the CLI's tests)
 
-NOT_HERE = {"--lat-first", "--comma", "--dm", "-i", "-o", "-H", "--header", "--skip-header", "--unit"}
+NOT_HERE = {"--lat-first", "--comma", "--dm", "-i", "-o", "-H", "--header", "--skip-header"}
 SPLIT_OPTIONS = {"-p": "length", "--precision": "precision", "--point": "point", "--model": "model",
-                 "-f": "fields", "--fields": "fields", "--from": "from"}
+                 "-f": "fields", "--fields": "fields", "--from": "from", "--unit": "unit"}
 FLAGS = {"--exact": "exact", "--strict": "strict"}
 
 
@@ -91,7 +91,8 @@ def answer(command, options, fields):
         if len(ends) != 2:
             return None
         chosen = options["fields"].split(",") if "fields" in options else None
-        return list(locator.inverse(*ends, model=options.get("model", "wgs84"), fields=chosen))
+        return list(locator.inverse(*ends, model=options.get("model", "wgs84"), fields=chosen,
+                                    unit=options.get("unit", "km")))
     return None
 
 
@@ -166,4 +167,4 @@ def test_request_as_the_cli_answers_it(command, options, fields, values, message
 
 def test_replayed_rows_cover_the_table():
     # A change in the table or in the replay's reading of it shows here.
-    assert len(ROWS) >= 90
+    assert len(ROWS) >= 118

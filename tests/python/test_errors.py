@@ -77,6 +77,7 @@ WRONG_TYPES = [
     ("inverse_pair_of_texts_and_numbers", lambda: locator.inverse((np.array(["13"]), 52.0), "JO62")),
     ("inverse_three_numbers", lambda: locator.inverse((1.0, 2.0, 3.0), "JO62")),
     ("inverse_model_number", lambda: locator.inverse("JO62", "JO01", model=3)),
+    ("inverse_unit_number", lambda: locator.inverse("JO62", "JO01", unit=1.609344)),
 ]
 # fmt: on
 
@@ -107,6 +108,13 @@ def test_bad_choice_told_as_locator_cli_tells_an_options():
     with pytest.raises(ValueError) as refused:
         locator.inverse("JO62", "JO01", model="window", fields=["km", "lp"])
     assert str(refused.value) == "fields: there is no field 'lp'; the fields are km"
+    # As the CLI's usage rows usage_fields_of_another_unit and usage_bad_unit.
+    with pytest.raises(ValueError) as refused:
+        locator.inverse("JO61EH", "JO62AA", unit="mi", fields=["km"])
+    assert str(refused.value) == "fields: there is no field 'km'; the fields are mi, az, baz, lp_mi, lp_az"
+    with pytest.raises(ValueError) as refused:
+        locator.inverse("JO61EH", "JO62AA", unit="ft")
+    assert str(refused.value) == "unit: 'ft' is none of km, mi, nmi"
 
 
 def german(code):

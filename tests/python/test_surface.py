@@ -40,3 +40,25 @@ def test_documented_and_typed():
     for name in locator.__all__:
         if callable(getattr(locator, name)):
             assert len(inspect.getdoc(getattr(locator, name))) > 100, name
+
+
+def stub_literals():
+    """Each Literal alias of the stub with its values, and the stub's fields of Inverse."""
+    literals = {}
+    for node in ast.parse((PACKAGE / "__init__.pyi").read_text()).body:
+        if isinstance(node, ast.Assign) and isinstance(node.value, ast.Subscript) and \
+                getattr(node.value.value, "id", None) == "Literal":
+            literals[node.targets[0].id] = set(ast.literal_eval(node.value.slice))
+        if isinstance(node, ast.ClassDef) and node.name == "Inverse":
+            literals["Inverse"] = {item.target.id for item in node.body if isinstance(item, ast.AnnAssign)}
+    return literals
+
+
+def test_stub_choices_are_the_modules():
+    stub = stub_literals()
+    units = ("km", "mi", "nmi")
+    every_field = {name for unit in units for model in locator.MODELS
+                   for name in locator.inverse("JO62", "JO01", model=model, unit=unit)._fields}
+    assert stub["Unit"] == set(units)
+    assert stub["Model"] == set(locator.MODELS)
+    assert stub["Field"] == every_field == stub["Inverse"]
