@@ -30,6 +30,15 @@ void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill 
     Write(output, bytes.substr(done));
 }
 
+void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
+{
+    errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
+                                       {std::to_string(record), std::to_string(offset), problem})
+           << '\n';
+}
+
+} // namespace
+
 std::string ReaderProblem(const AdifProblem &problem)
 {
     const auto at = std::to_string(problem.offset);
@@ -49,21 +58,11 @@ std::string ReaderProblem(const AdifProblem &problem)
     return {};
 }
 
-// Where a record starts for its reader: its first tag.
 std::uint64_t RecordOffset(const AdifSegment &segment)
 {
     const auto first = segment.fields.empty() ? segment.closingTag : segment.fields.front().tag;
     return segment.offset + first;
 }
-
-void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
-{
-    errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
-                                       {std::to_string(record), std::to_string(offset), problem})
-           << '\n';
-}
-
-} // namespace
 
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options, std::ostream &errors)
 {

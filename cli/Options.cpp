@@ -35,6 +35,7 @@ constexpr Choice kCommands[] = {{"encode", static_cast<int>(Command::Encode)},
                                 {"decode", static_cast<int>(Command::Decode)},
                                 {"dist", static_cast<int>(Command::Dist)}};
 constexpr std::string_view kAdifCommand = "adif";
+constexpr std::string_view kMapCommand = "map";
 constexpr Choice kLengths[] = {{"2", 2}, {"4", 4}, {"6", 6}, {"8", 8}, {"10", 10}, {"12", 12}};
 constexpr Choice kCorners[] = {{"sw", static_cast<int>(Corner::SouthWest)},
                                {"centre", static_cast<int>(Corner::Centre)},
@@ -65,15 +66,18 @@ enum Where : unsigned {
     kDist = 1U << 2U,
     kAdif = 1U << 3U,
     kBatchOnly = 1U << 4U, // and only in a batch
+    kMap = 1U << 5U,
     kRequests = kEncode | kDecode | kDist,
-    kPositions = kEncode | kDist,
-    kEverywhere = kRequests | kAdif,
+    kPositions = kEncode | kDist | kMap,
+    kEverywhere = kRequests | kAdif | kMap,
 };
+
+constexpr int kOptionalValue = 2; // --name or --name=value, never --name value
 
 struct OptionRow {
     char letter;           // -x, or 0
     std::string_view name; // --name, or empty
-    bool takesValue;
+    int takesValue;        // false, true or kOptionalValue
     unsigned where;
     void (*apply)(Options &options, std::string_view value, std::string_view option);
 };
@@ -97,7 +101,16 @@ constexpr OptionRow kOptions[] = {
     {'H', "", false, kRequests, [](Options &o, std::string_view, std::string_view) { o.header = true; }},
     {0, "precision", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.digits = Digits(v, n); }},
     {0, "strict", false, kRequests | kBatchOnly, [](Options &o, std::string_view, std::string_view) { o.strict = true; }},
-    {0, "home", true, kAdif, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
+    {0, "home", true, kAdif | kMap, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
+    {0, "to", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.targets.push_back(v); }},
+    {0, "radius", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.radius = v; }},
+    {0, "size", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.size = v; }},
+    {'o', "", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.file = v; }},
+    {0, "format", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.format = v; }},
+    {0, "greyline", kOptionalValue, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.greyline = v; }},
+    {0, "long-path", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.longPath = true; }},
+    {0, "no-paths", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.noPaths = true; }},
+    {0, "grid", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.grid = true; }},
     {0, "overwrite", false, kAdif, [](Options &o, std::string_view, std::string_view) { o.overwrite = true; }},
 };
 // clang-format on
@@ -112,6 +125,8 @@ unsigned WhereOf(const Options &options)
 {
     if (options.adif)
         return kAdif;
+    if (options.map)
+        return kMap;
     constexpr unsigned kByCommand[] = {kEncode, kDecode, kDist};
     return kByCommand[static_cast<std::size_t>(options.command)] | (options.batch ? kBatchOnly : 0U);
 }
@@ -128,6 +143,10 @@ public:
             return options_;
         if (current_ == kAdifCommand) {
             options_.adif = true;
+            return Rest();
+        }
+        if (current_ == kMapCommand) {
+            options_.map = true;
             return Rest();
         }
         options_.batch = current_ == "batch";
@@ -187,10 +206,10 @@ private:
         const std::size_t equals = isLong ? current_.find('=') : std::string_view::npos;
         const std::string_view name = isLong ? current_.substr(2, equals - 2) : current_.substr(1, 1);
         const std::string_view shown = isLong ? current_.substr(0, equals) : current_.substr(0, 2);
-        const OptionRow *row = Find(name, isLong);
+        const unsigned where = WhereOf(options_);
+        const OptionRow *row = Find(name, isLong, where);
         if (row == nullptr)
             throw geo::UsageError(Message::UnknownOption(shown));
-        const unsigned where = WhereOf(options_);
         if ((row->where & where & ~unsigned{kBatchOnly}) == 0 || ((row->where & kBatchOnly) > (where & kBatchOnly)))
             throw geo::UsageError(Message::OptionNotHere(shown, CommandName()));
         std::string_view value;
@@ -202,6 +221,8 @@ private:
             if (!row->takesValue)
                 throw geo::UsageError(Message::UnknownOption(current_));
             value = current_.substr(2);
+        } else if (row->takesValue == kOptionalValue) {
+            value = {};
         } else if (row->takesValue && !Next()) {
             throw geo::UsageError(Message::MissingValue(shown));
         } else if (row->takesValue) {
@@ -210,16 +231,24 @@ private:
         row->apply(options_, value, shown);
     }
 
-    static const OptionRow *Find(std::string_view name, bool isLong)
+    // Of two rows of one name, the one for the command (-o of map).
+    static const OptionRow *Find(std::string_view name, bool isLong, unsigned where)
     {
-        for (const OptionRow &row : kOptions)
-            if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front()))
-                return &row;
-        return nullptr;
+        const OptionRow *found = nullptr;
+        for (const OptionRow &row : kOptions) {
+            if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front())) {
+                if ((row.where & where & ~unsigned{kBatchOnly}) != 0)
+                    return &row;
+                found = found != nullptr ? found : &row;
+            }
+        }
+        return found;
     }
 
     std::string_view CommandName() const
     {
+        if (options_.map)
+            return kMapCommand;
         return options_.adif ? kAdifCommand : kCommands[static_cast<int>(options_.command)].name;
     }
 

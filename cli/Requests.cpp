@@ -144,6 +144,20 @@ std::vector<std::size_t> Chosen(const Options &options)
 
 } // namespace
 
+geo::Point ReadPointOption(std::string_view option, std::string_view text, const geo::Notation &notation)
+{
+    const Fields fields(text);
+    try {
+        std::size_t next = 0;
+        geo::Point point = geo::ReadPoint(fields.View(), next, notation);
+        if (next < fields.View().size())
+            throw geo::InputError(Message::ExtraField(fields.View()[next]));
+        return point;
+    } catch (const geo::InputError &error) {
+        throw geo::UsageError(Message::NoPoint(option, text, error.what()));
+    }
+}
+
 Requests::Requests(const Options &options)
     : options_(options), notation_(ModelNotation(options)), chosen_(Chosen(options))
 {
@@ -153,17 +167,8 @@ Requests::Requests(const Options &options)
         longPath_ = longPath_ || field == static_cast<std::size_t>(DistField::LpKm) ||
                     field == static_cast<std::size_t>(DistField::LpAz);
     }
-    if (!options.from)
-        return;
-    const Fields fields(*options.from);
-    try {
-        std::size_t next = 0;
-        from_ = geo::ReadPoint(fields.View(), next, notation_);
-        if (next < fields.View().size())
-            throw geo::InputError(Message::ExtraField(fields.View()[next]));
-    } catch (const geo::InputError &error) {
-        throw geo::UsageError(Message::NoPoint("--from", *options.from, error.what()));
-    }
+    if (options.from)
+        from_ = ReadPointOption("--from", *options.from, notation_);
 }
 
 void Requests::Answer(std::span<const std::string_view> fields, Output &out) const

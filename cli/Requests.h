@@ -16,6 +16,10 @@
 
 namespace cli {
 
+// A point given to an option (--from, --to), read as a request's point is:
+// UsageError naming the option where it is none.
+geo::Point ReadPointOption(std::string_view option, std::string_view text, const geo::Notation &notation);
+
 // Answers the requests of one command line: encode takes a position (two
 // fields), decode a locator (one), dist FROM and TO (a locator or a
 // position each; TO alone with --from).

@@ -4,6 +4,7 @@
 #include "adif/Descriptors.h"
 #include "cli/AdifCommand.h"
 #include "cli/Batch.h"
+#include "cli/MapCommand.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Report.h"
@@ -39,6 +40,8 @@ geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out)
     }
     if (options.adif)
         return cli::RunAdif(options, out);
+    if (options.map)
+        return cli::RunMap(options, out);
     if (options.batch)
         return cli::RunBatch(options, out);
     if (options.arguments.empty())

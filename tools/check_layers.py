@@ -5,7 +5,7 @@
 
     tools/check_layers.py [ROOT]
 
-runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- cli,
+runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- map <- cli,
 core <- twin (both arithmetics side by side, for the comparisons), app on
 top; the tests of a layer may use that layer and those below it, their own
 folder and the shared headers directly in tests/, which use only each other;
@@ -23,7 +23,8 @@ BELOW = {
     "ui": {"core", "toolkit", "runtime"},
     "geo": {"core", "runtime"},
     "adif": {"geo", "core", "runtime"},
-    "cli": {"adif", "geo", "core", "runtime"},
+    "map": {"adif", "geo", "core", "runtime"},
+    "cli": {"map", "adif", "geo", "core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
     "twin": {"core", "runtime"},
 }
