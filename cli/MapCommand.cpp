@@ -141,11 +141,11 @@ map::Ground GroundFor(double kmPerPixel)
     return map::ReadGround(ReadWhole(path), path.string());
 }
 
-void WriteCounts(const map::LogContacts &log)
+void WriteCounts(const map::LogContacts &log, std::size_t drawn)
 {
     using geo::Message::Translated;
     std::cerr << Translated("records read: %s", {std::to_string(log.records)}) << '\n'
-              << Translated("contacts drawn: %s", {std::to_string(log.contacts.size())}) << '\n'
+              << Translated("contacts drawn: %s", {std::to_string(drawn)}) << '\n'
               << Translated("contacts without a position: %s", {std::to_string(log.withoutPosition)}) << '\n';
     if (log.unreadable > 0)
         std::cerr << Translated("unreadable records: %s", {std::to_string(log.unreadable)}) << '\n';
@@ -207,7 +207,7 @@ geo::ExitStatus RunMap(const Options &options, adif::DescriptorOutput &out)
         Prepared prepared = Prepare(options);
         const map::MapRequest &request = prepared.request;
         if (request.log)
-            WriteCounts(prepared.log);
+            WriteCounts(prepared.log, request.contacts.size());
         const double radiusKm = request.radiusKm.value_or(map::Projection(request.home).RimKm());
         const map::Ground ground = GroundFor(radiusKm / map::RimPx(request.sizePx));
         const std::string bytes = map::Paint(map::BuildScene(request, &ground), prepared.format);

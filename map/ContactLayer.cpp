@@ -144,27 +144,40 @@ void AddContacts(const Layout &layout)
     AddMarks(layout, layout.request.targets, true, false);
 }
 
+// The bands of the log in the order of the table, the others after them;
+// beyond six, in two columns.
 void AddLegend(const Layout &layout)
 {
     const MapRequest &request = layout.request;
     if (!request.log)
         return;
-    std::map<std::string, std::uint64_t> counts; // by band, in order
+    std::map<std::string, std::uint64_t> counts;
     for (const Contact &contact : request.contacts)
         ++counts[Upper(contact.band)];
-    const double line = layout.fontPx * 1.3;
-    double y = request.sizePx - layout.fontPx - line * static_cast<double>(counts.size() + 1);
-    const double x = layout.fontPx;
-    for (const auto &[band, count] : counts) {
+    std::vector<std::pair<std::string, std::uint64_t>> rows;
+    for (const auto &[name, colour] : kBands)
+        if (const auto found = counts.find(std::string(name)); found != counts.end())
+            rows.emplace_back(*found);
+    for (const auto &[band, count] : counts)
+        if (std::none_of(kBands.begin(), kBands.end(), [&](const NamedColour &named) { return named.band == band; }))
+            rows.emplace_back(band, count);
+    constexpr std::size_t kColumn = 6;
+    const double font = layout.fontPx * 0.85;
+    const double line = font * 1.3;
+    const std::size_t perColumn = rows.size() > kColumn ? (rows.size() + 1) / 2 : rows.size();
+    const double top = request.sizePx - layout.fontPx - line * static_cast<double>(perColumn + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto &[band, count] = rows[i];
+        const double x = layout.fontPx + static_cast<double>(i / std::max<std::size_t>(perColumn, 1)) * font * 8;
+        const double y = top + line * static_cast<double>(i % std::max<std::size_t>(perColumn, 1));
         const std::string name = band.empty() ? geo::Message::Translated("no band") : band;
-        layout.scene.items.emplace_back(
-            Label{x + layout.fontPx, y, name + ": " + std::to_string(count), layout.fontPx, 0, 0.5});
-        layout.scene.items.emplace_back(Label{x, y, "●", layout.fontPx, 0, 0.5, false, BandColour(band)});
-        y += line;
+        layout.scene.items.emplace_back(Label{x, y, "●", font, 0, 0.5, false, BandColour(band)});
+        layout.scene.items.emplace_back(Label{x + font * 1.2, y, name + ": " + std::to_string(count), font, 0, 0.5});
     }
-    layout.scene.items.emplace_back(Label{
-        x, y, geo::Message::Translated("contacts without a position: %s", {std::to_string(request.withoutPosition)}),
-        layout.fontPx, 0, 0.5});
+    layout.scene.items.emplace_back(
+        Label{layout.fontPx, top + line * static_cast<double>(perColumn),
+              geo::Message::Translated("contacts without a position: %s", {std::to_string(request.withoutPosition)}),
+              font, 0, 0.5});
 }
 
 } // namespace map
