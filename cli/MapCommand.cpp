@@ -223,6 +223,8 @@ geo::ExitStatus RunMap(const Options &options, adif::DescriptorOutput &out)
         return prepared.log.unreadable > 0 ? geo::kFailure : geo::kAllGood;
     } catch (const adif::WriteFailure &) {
         throw; // told once, where every command's failed write is
+    } catch (const geo::UsageError &) {
+        throw;
     } catch (const std::runtime_error &error) {
         Report(error.what());
         return geo::kFailure;
