@@ -3,6 +3,7 @@
 
 #include "map/Shapes.h"
 
+#include <GeographicLib/AzimuthalEquidistant.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
@@ -88,21 +89,46 @@ std::vector<geo::Position> Box(geo::Position anti, double west, double east)
             {anti.lon + west, anti.lat + 5}};
 }
 
-// Boxes whose east edge moves towards the antipode, through the cap and
-// past it, cover more and more of the band about the rim, never its
-// complement: the cap's circle is followed the way the ring winds, whether
-// the box holds the antipode (east edge past it) or not.
+// The share of the band between `inner` and `outer` km whose points, taken
+// back to the globe by GeographicLib's reverse projection, lie in the box:
+// its area counted on a grid, apart from the shapes.
+double CountedArea(geo::Position home, geo::Position anti, double west, double east, double inner, double outer)
+{
+    const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
+    constexpr int kSteps = 800;
+    const double step = 2 * outer / kSteps;
+    double area = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            const double x = -outer + (i + 0.5) * step;
+            const double y = -outer + (j + 0.5) * step;
+            const double r = std::hypot(x, y);
+            if (r < inner || r > outer)
+                continue;
+            double lat = 0;
+            double lon = 0;
+            double azimuth = 0;
+            double scale = 0;
+            projection.Reverse(home.lat, home.lon, x * 1000, y * 1000, lat, lon, azimuth, scale);
+            const double eastward = std::remainder(lon - anti.lon, 360.0);
+            if (std::abs(lat - anti.lat) <= 5 && eastward >= west && eastward <= east)
+                area += step * step;
+        }
+    }
+    return area;
+}
+
+// Boxes whose east edge runs through the cap, short of the antipode or
+// past it, cover what their points cover: the cap's circle is followed the
+// way the ring winds about the antipode.
 TEST_F(ShapesTest, ARingThroughTheCapFollowsItsCircleTheWayItWinds)
 {
     const geo::Position anti = projection_.Antipode();
-    const double inner = projection_.RimKm() - map::kCapKm;
-    const double band = std::numbers::pi * (inner * inner - std::pow(inner - 1200, 2));
-    double before = 0;
+    const double outer = projection_.RimKm() - map::kCapKm;
     for (const double east : {-2.0, -0.5, 0.5, 2.0}) { // 0.5 degrees are some 34 km: inside the cap
         const double area = TotalArea(shaper_.Region(Box(anti, -10, east)));
-        EXPECT_GT(area, before) << east;
-        EXPECT_LT(area, band) << east;
-        before = area;
+        const double counted = CountedArea(kHome, anti, -10, east, outer - 2000, outer);
+        EXPECT_NEAR(area, counted, 0.02 * counted) << east;
     }
 }
 

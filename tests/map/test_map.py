@@ -12,6 +12,7 @@ import os
 import random
 import re
 import subprocess
+import time
 import xml.etree.ElementTree as ElementTree
 
 import ephem
@@ -226,6 +227,7 @@ def test_each_format_is_read_by_a_second_reader_and_gives_the_same_bytes_again(t
     for name in ("a", "b"):
         for extension in ("svg", "png", "pdf"):
             run(*args, "-o", str(tmp_path / f"{name}.{extension}"))
+        time.sleep(1.1)  # a date of the clock's would differ
     for extension in ("svg", "png", "pdf"):
         assert (tmp_path / f"a.{extension}").read_bytes() == (tmp_path / f"b.{extension}").read_bytes()
     subprocess.run(["xmllint", "--noout", str(tmp_path / "a.svg")], check=True)
