@@ -125,10 +125,15 @@ TEST_F(ShapesTest, ARingThroughTheCapFollowsItsCircleTheWayItWinds)
 {
     const geo::Position anti = projection_.Antipode();
     const double outer = projection_.RimKm() - map::kCapKm;
-    for (const double east : {-2.0, -0.5, 0.5, 2.0}) { // 0.5 degrees are some 34 km: inside the cap
-        const double area = TotalArea(shaper_.Region(Box(anti, -10, east)));
-        const double counted = CountedArea(kHome, anti, -10, east, outer - 2000, outer);
-        EXPECT_NEAR(area, counted, 0.02 * counted) << east;
+    struct Edges {
+        double west;
+        double east;
+    };
+    // 0.5 degrees are some 34 km, inside the cap; the last box runs through it twice.
+    for (const auto [west, east] : {Edges{-10, -2}, Edges{-10, -0.5}, Edges{-10, 0.5}, Edges{-10, 2}, Edges{-0.5, 0.5}}) {
+        const double area = TotalArea(shaper_.Region(Box(anti, west, east)));
+        const double counted = CountedArea(kHome, anti, west, east, outer - 2000, outer);
+        EXPECT_NEAR(area, counted, 0.02 * counted) << west << " " << east;
     }
 }
 
