@@ -210,14 +210,12 @@ geo::ExitStatus RunMap(const Options &options, adif::DescriptorOutput &out)
             WriteCounts(prepared.log, request.contacts.size());
         const double radiusKm = request.radiusKm.value_or(map::Projection(request.home).RimKm());
         const map::Ground ground = GroundFor(radiusKm / map::RimPx(request.sizePx));
-        const std::string bytes = map::Paint(map::BuildScene(request, &ground), prepared.format);
-        const auto size = static_cast<std::streamsize>(bytes.size());
+        const map::Scene scene = map::BuildScene(request, &ground);
         if (!options.drawing.file || *options.drawing.file == "-") {
-            out.sputn(bytes.data(), size);
+            map::Paint(scene, prepared.format, out);
         } else {
             adif::ReplacingFile file{std::string(*options.drawing.file)};
-            if (file.Buffer().sputn(bytes.data(), size) != size)
-                throw std::runtime_error(geo::Message::Translated("cannot write the output"));
+            map::Paint(scene, prepared.format, file.Buffer());
             file.Commit();
         }
         return prepared.log.unreadable > 0 ? geo::kFailure : geo::kAllGood;

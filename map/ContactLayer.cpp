@@ -158,9 +158,10 @@ void AddLegend(const Layout &layout)
     for (const auto &[name, colour] : kBands)
         if (const auto found = counts.find(std::string(name)); found != counts.end())
             rows.emplace_back(*found);
-    for (const auto &[band, count] : counts)
-        if (std::none_of(kBands.begin(), kBands.end(), [&](const NamedColour &named) { return named.band == band; }))
-            rows.emplace_back(band, count);
+    for (const auto &entry : counts)
+        if (std::none_of(kBands.begin(), kBands.end(),
+                         [&](const NamedColour &named) { return named.band == entry.first; }))
+            rows.push_back(entry);
     constexpr std::size_t kColumn = 6;
     const double font = layout.fontPx * 0.85;
     const double line = font * 1.3;

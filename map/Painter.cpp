@@ -10,6 +10,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -19,10 +20,24 @@ namespace {
 
 constexpr const char *kFont = "DejaVu Sans";
 
+// Where cairo writes: an exception of the buffer's is kept, not thrown
+// through cairo's C frames, and thrown again once cairo has returned.
+struct Sink {
+    std::streambuf &out;
+    std::exception_ptr failure;
+};
+
 cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length)
 {
-    static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    auto &sink = *static_cast<Sink *>(closure);
+    const auto size = static_cast<std::streamsize>(length);
+    try {
+        if (sink.out.sputn(reinterpret_cast<const char *>(data), size) == size)
+            return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+        sink.failure = std::current_exception();
+    }
+    return CAIRO_STATUS_WRITE_ERROR;
 }
 
 void Check(cairo_status_t status)
@@ -34,7 +49,7 @@ void Check(cairo_status_t status)
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-Surface Open(const Scene &scene, Format format, std::string &bytes)
+Surface Open(const Scene &scene, Format format, Sink &bytes)
 {
     const double size = scene.sizePx;
     switch (format) {
@@ -140,12 +155,17 @@ private:
 
 } // namespace
 
-std::string Paint(const Scene &scene, Format format)
+void Paint(const Scene &scene, Format format, std::streambuf &out)
 {
-    std::string bytes;
+    Sink bytes{out, nullptr};
+    const auto check = [&bytes](cairo_status_t status) {
+        if (bytes.failure)
+            std::rethrow_exception(bytes.failure);
+        Check(status);
+    };
     {
         Surface surface = Open(scene, format, bytes);
-        Check(cairo_surface_status(surface.get()));
+        check(cairo_surface_status(surface.get()));
         Context cr(cairo_create(surface.get()), cairo_destroy);
         cairo_set_source_rgb(cr.get(), 1, 1, 1);
         cairo_paint(cr.get());
@@ -154,13 +174,12 @@ std::string Paint(const Scene &scene, Format format)
         const Painter painter(cr.get(), scene);
         for (const Item &item : scene.items)
             std::visit(painter, item);
-        Check(cairo_status(cr.get()));
+        check(cairo_status(cr.get()));
         if (format == Format::Png)
-            Check(cairo_surface_write_to_png_stream(surface.get(), Append, &bytes));
+            check(cairo_surface_write_to_png_stream(surface.get(), Append, &bytes));
         cairo_surface_finish(surface.get());
-        Check(cairo_surface_status(surface.get()));
+        check(cairo_surface_status(surface.get()));
     }
-    return bytes;
 }
 
 } // namespace map

@@ -6,14 +6,14 @@
 #include "map/MapRequest.h"
 #include "map/Scene.h"
 
-#include <string>
+#include <streambuf>
 
 namespace map {
 
 // The scene drawn by cairo, the same calls on an SVG, PNG or PDF surface,
-// its text in DejaVu Sans; the file's bytes. The same scene gives the same
-// bytes: the PDF's dates are the scene's time. std::runtime_error where
-// cairo fails.
-std::string Paint(const Scene &scene, Format format);
+// its text in DejaVu Sans, its bytes written to `out` as cairo gives them.
+// The same scene gives the same bytes: the PDF's dates are the scene's
+// time. std::runtime_error where cairo fails or `out` takes less.
+void Paint(const Scene &scene, Format format, std::streambuf &out);
 
 } // namespace map
