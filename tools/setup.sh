@@ -41,6 +41,7 @@ test_packages=(
   python3 geographiclib-tools libhamlib-utils parallel time qemu-user-static
   locales-all mmdebstrap iproute2
   python3-pytest python3-pyproj python3-ephem python3-pil libxml2-utils poppler-utils
+  gmt gmt-gshhg-low ghostscript
 )
 
 emulation_packages=(
