@@ -4,7 +4,7 @@
 #include "adif/Descriptors.h"
 #include "cli/AdifCommand.h"
 #include "cli/Batch.h"
-#include "cli/MapCommand.h"
+#include "cli/MapHelper.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Report.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out)
+geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out, std::span<char *const> arguments)
 {
     switch (options.action) {
     case cli::Action::Help: {
@@ -41,7 +41,7 @@ geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out)
     if (options.adif)
         return cli::RunAdif(options, out);
     if (options.map)
-        return cli::RunMap(options, out);
+        return cli::RunMapProgram(arguments);
     if (options.batch)
         return cli::RunBatch(options, out);
     if (options.arguments.empty())
@@ -56,7 +56,8 @@ int main(int argc, char **argv)
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
     try {
         adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
-        const geo::ExitStatus status = Run(cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0)), out);
+        const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
+        const geo::ExitStatus status = Run(cli::ParseOptions(arguments), out, arguments);
         out.Flush();
         return status;
     } catch (const geo::UsageError &error) {

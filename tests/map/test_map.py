@@ -290,3 +290,17 @@ def test_an_unwritable_output_fails_and_an_old_file_stays_whole(tmp_path):
     assert old.read_bytes() == b"old"
     assert run("--home", "JO62QM", "-o", str(tmp_path / "m.tif"), check=False).returncode == 2
     assert list(tmp_path.iterdir()) == [old]
+
+
+def test_locator_cli_alone_has_no_cairo_and_says_where_the_map_comes_from(tmp_path):
+    libraries = subprocess.run(["ldd", PROGRAM], capture_output=True, check=True).stdout.decode()
+    assert "libcairo" not in libraries
+    alone = tmp_path / "bin" / "locator-cli"
+    alone.parent.mkdir()
+    alone.write_bytes(open(PROGRAM, "rb").read())
+    alone.chmod(0o755)
+    result = subprocess.run([str(alone), "map", "--home", "JO62QM", "-o", str(tmp_path / "m.png")],
+                            capture_output=True)
+    assert result.returncode == 1
+    assert "locator-cli-map" in result.stderr.decode()
+    assert not (tmp_path / "m.png").exists()
