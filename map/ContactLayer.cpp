@@ -169,8 +169,10 @@ void AddLegend(const Layout &layout)
     const double top = request.sizePx - layout.fontPx - line * static_cast<double>(perColumn + 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto &[band, count] = rows[i];
-        const double x = layout.fontPx + static_cast<double>(i / std::max<std::size_t>(perColumn, 1)) * font * 8;
-        const double y = top + line * static_cast<double>(i % std::max<std::size_t>(perColumn, 1));
+        const std::size_t column = i / std::max<std::size_t>(perColumn, 1);
+        const std::size_t row = i % std::max<std::size_t>(perColumn, 1);
+        const double x = layout.fontPx + static_cast<double>(column) * font * 8;
+        const double y = top + line * static_cast<double>(row);
         const std::string name = band.empty() ? geo::Message::Translated("no band") : band;
         layout.scene.items.emplace_back(Label{x, y, "●", font, 0, 0.5, false, BandColour(band)});
         layout.scene.items.emplace_back(Label{x + font * 1.2, y, name + ": " + std::to_string(count), font, 0, 0.5});

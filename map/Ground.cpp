@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kMagic("LGND\x01", 5);
 constexpr int kBorder = 5;
-constexpr double kUnitsPerDegree = 1e7;
+constexpr std::uint64_t kUnitsPerDegree = 10000000;
 constexpr double kCrudeFromKmPerPixel = 12;
 
 class Bytes {
@@ -107,7 +107,7 @@ Ground ReadGround(std::string_view data, const std::string &name)
     const std::uint64_t quantum = bytes.Varint();
     if (quantum == 0 || quantum > kUnitsPerDegree)
         bytes.Fail();
-    const double degreesPerQuantum = static_cast<double>(quantum) / kUnitsPerDegree;
+    const double degreesPerQuantum = static_cast<double>(quantum) / static_cast<double>(kUnitsPerDegree);
     Ground ground;
     while (!bytes.AtEnd()) {
         const int kind = bytes.Byte();
