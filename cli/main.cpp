@@ -4,13 +4,11 @@
 #include "adif/Descriptors.h"
 #include "cli/AdifCommand.h"
 #include "cli/Batch.h"
+#include "cli/Guarded.h"
 #include "cli/MapHelper.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
-#include "cli/Report.h"
 #include "geo/Errors.h"
-
-#include <unistd.h>
 
 #include <span>
 #include <string>
@@ -54,17 +52,6 @@ geo::ExitStatus Run(const cli::Options &options, adif::DescriptorOutput &out, st
 int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
-    try {
-        adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
-        const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
-        const geo::ExitStatus status = Run(cli::ParseOptions(arguments), out, arguments);
-        out.Flush();
-        return status;
-    } catch (const geo::UsageError &error) {
-        cli::Report(error.what(), cli::Message::TryHelp());
-        return geo::kUsage;
-    } catch (const adif::WriteFailure &error) {
-        cli::Report(error.what());
-        return geo::kFailure;
-    }
+    const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
+    return cli::Guarded([&](adif::DescriptorOutput &out) { return Run(cli::ParseOptions(arguments), out, arguments); });
 }

@@ -5,13 +5,11 @@
 // the same options read by the same table, the same messages and statuses.
 
 #include "adif/Descriptors.h"
+#include "cli/Guarded.h"
 #include "cli/MapCommand.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
-#include "cli/Report.h"
 #include "geo/Errors.h"
-
-#include <unistd.h>
 
 #include <span>
 
@@ -22,19 +20,11 @@
 int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
-    try {
-        adif::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
-        const cli::Options options = cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0));
+    const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
+    return cli::Guarded([&](adif::DescriptorOutput &out) {
+        const cli::Options options = cli::ParseOptions(arguments);
         if (!options.map || options.action != cli::Action::Run)
             throw geo::UsageError(cli::Message::MissingCommand());
-        const geo::ExitStatus status = cli::RunMap(options, out);
-        out.Flush();
-        return status;
-    } catch (const geo::UsageError &error) {
-        cli::Report(error.what(), cli::Message::TryHelp());
-        return geo::kUsage;
-    } catch (const adif::WriteFailure &error) {
-        cli::Report(error.what());
-        return geo::kFailure;
-    }
+        return cli::RunMap(options, out);
+    });
 }
