@@ -73,16 +73,12 @@ std::vector<geo::Position> Geodesic(geo::Position from, double az, double km)
 // A piece that ends at the cap is drawn on to the rim, the way it goes.
 void OnToRim(Polyline &piece, double innerKm, double rimKm)
 {
-    for (Xy *end : {&piece.front(), &piece.back()}) {
-        const double radius = RadiusOf(*end);
-        if (radius >= innerKm * 0.999 && radius > 0) {
-            const Xy rim{end->x * rimKm / radius, end->y * rimKm / radius};
-            if (end == &piece.front())
-                piece.insert(piece.begin(), rim);
-            else
-                piece.push_back(rim);
-        }
-    }
+    const auto atCap = [innerKm](Xy end) { return RadiusOf(end) >= innerKm * 0.999 && RadiusOf(end) > 0; };
+    const auto onRim = [rimKm](Xy end) { return Xy{end.x * rimKm / RadiusOf(end), end.y * rimKm / RadiusOf(end)}; };
+    if (atCap(piece.back()))
+        piece.push_back(onRim(piece.back()));
+    if (atCap(piece.front()))
+        piece.insert(piece.begin(), onRim(piece.front()));
 }
 
 // The path to a contact: from home a ray, the geodesic itself (the
