@@ -13,8 +13,12 @@
 #include "map/Projection.h"
 #include "map/Scene.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +31,14 @@ namespace {
 
 constexpr std::size_t kOptionBytes = 9;
 constexpr int kSizePx = 96;
+
+// cairo and fontconfig keep their fonts for the process; given back at
+// the end, they are no leak for the leak check that follows.
+void GiveBackFonts()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 
 const map::Ground &CrudeGround()
 {
@@ -59,6 +71,12 @@ bool Whole(const std::string &bytes, map::Format format)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    std::atexit(GiveBackFonts);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
