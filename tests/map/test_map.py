@@ -27,7 +27,7 @@ GEOD = Geod(ellps="WGS84")
 # The manual's layout: the disc centred on the square picture, its rim at
 # 0.45 of the width from the centre.
 RIM_SHARE = 0.45
-TARGET = "rgb(85%,10%,10%)"
+TARGET = (85, 10, 10)  # percent, as cairo writes rgb()
 LAND = (220, 230, 194)
 WATER = (179, 209, 235)
 
@@ -55,10 +55,24 @@ def pixel_of(home, lon, lat, size, radius_km=None):
     return size / 2 + x * scale, size / 2 - y * scale
 
 
+def paint(element, what):
+    """The fill or stroke colour of a path in percent, from its style or its
+    attribute (cairo writes either, by version); None for none."""
+    style = dict(part.split(":", 1) for part in element.get("style", "").replace(" ", "").split(";") if ":" in part)
+    value = style.get(what, element.get(what, "none")).replace(" ", "")
+    match = re.fullmatch(r"rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\)", value)
+    return tuple(float(v) for v in match.groups()) if match else None
+
+
+def same_colour(found, wanted):
+    return found is not None and all(abs(a - b) < 0.5 for a, b in zip(found, wanted))
+
+
 def svg_paths(svg_bytes):
+    """(fill, stroke, d) of every path."""
     root = ElementTree.fromstring(svg_bytes)
     for element in root.iter("{http://www.w3.org/2000/svg}path"):
-        yield element.get("style", ""), element.get("d", "")
+        yield paint(element, "fill"), paint(element, "stroke"), element.get("d", "")
 
 
 def numbers(d):
@@ -66,11 +80,16 @@ def numbers(d):
     return list(zip(values[0::2], values[1::2]))
 
 
+def is_dot(d):
+    """A filled circle: curves alone, no straight edge."""
+    return "C" in d and "L" not in d
+
+
 def dot_centres(svg_bytes, colour):
     """The centres of the filled circles of a colour, in drawing order."""
     centres = []
-    for style, d in svg_paths(svg_bytes):
-        if f"fill:{colour}" in style and "stroke:rgb" not in style:
+    for fill, stroke, d in svg_paths(svg_bytes):
+        if same_colour(fill, colour) and stroke is None and is_dot(d):
             points = numbers(d)
             xs, ys = [p[0] for p in points], [p[1] for p in points]
             centres.append(((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2))
@@ -79,7 +98,7 @@ def dot_centres(svg_bytes, colour):
 
 def stroked(svg_bytes, colour):
     """The lines of a colour, each subpath one."""
-    return [numbers(piece) for style, d in svg_paths(svg_bytes) if f"stroke:{colour}" in style
+    return [numbers(piece) for _, stroke, d in svg_paths(svg_bytes) if same_colour(stroke, colour)
             for piece in d.split("M")[1:]]
 
 
@@ -260,7 +279,7 @@ def test_a_corpus_log_has_one_dot_per_contact_with_a_position(tmp_path):
                                                filled))
     assert drawn == positions
     svg = (tmp_path / "m.svg").read_bytes()
-    dots = sum(1 for style, d in svg_paths(svg) if "fill:" in style and d.count(" C ") == 2 and "stroke:rgb" not in style)
+    dots = sum(1 for fill, stroke, d in svg_paths(svg) if fill is not None and stroke is None and is_dot(d))
     assert dots == drawn
 
 
