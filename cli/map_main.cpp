@@ -10,6 +10,7 @@
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "geo/Errors.h"
+#include "map/Painter.h"
 
 #include <span>
 
@@ -21,10 +22,12 @@ int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
     const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
-    return cli::Guarded([&](adif::DescriptorOutput &out) {
+    const int status = cli::Guarded([&](adif::DescriptorOutput &out) {
         const cli::Options options = cli::ParseOptions(arguments);
         if (!options.map || options.action != cli::Action::Run)
             throw geo::UsageError(cli::Message::MissingCommand());
         return cli::RunMap(options, out);
     });
+    map::GiveBackFonts();
+    return status;
 }

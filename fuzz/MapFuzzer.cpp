@@ -13,9 +13,6 @@
 #include "map/Projection.h"
 #include "map/Scene.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,14 +28,6 @@ namespace {
 
 constexpr std::size_t kOptionBytes = 9;
 constexpr int kSizePx = 96;
-
-// cairo and fontconfig keep their fonts for the process; given back at
-// the end, they are no leak for the leak check that follows.
-void GiveBackFonts()
-{
-    cairo_debug_reset_static_data();
-    FcFini();
-}
 
 const map::Ground &CrudeGround()
 {
@@ -74,7 +63,7 @@ bool Whole(const std::string &bytes, map::Format format)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    std::atexit(GiveBackFonts);
+    std::atexit(map::GiveBackFonts);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <exception>
 #include <memory>
@@ -180,6 +181,12 @@ void Paint(const Scene &scene, Format format, std::streambuf &out)
         cairo_surface_finish(surface.get());
         check(cairo_surface_status(surface.get()));
     }
+}
+
+void GiveBackFonts()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 } // namespace map

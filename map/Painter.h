@@ -16,4 +16,9 @@ namespace map {
 // time. std::runtime_error where cairo fails or `out` takes less.
 void Paint(const Scene &scene, Format format, std::streambuf &out);
 
+// For a program's end, with no surface left: gives the fonts that cairo and
+// fontconfig keep for the process back, so that a leak check finds only
+// what the program itself left.
+void GiveBackFonts();
+
 } // namespace map
