@@ -54,14 +54,16 @@ def write_log(path, count, rng):
 
 
 def measured(command, cwd, env=None):
-    """Seconds and peak RSS (KiB) of one run."""
-    start = time.perf_counter()
-    child = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
-    seconds = time.perf_counter() - start
-    if status != 0:
-        raise SystemExit(f"{command[0]} failed: {status}")
-    return seconds, usage.ru_maxrss
+    """Seconds and peak RSS (KiB) of one run. GNU time tells the peak: a
+    child's own ru_maxrss would hold this script's size from before the exec."""
+    with tempfile.NamedTemporaryFile("r") as peak:
+        start = time.perf_counter()
+        status = subprocess.run(["/usr/bin/time", "-q", "-f", "%M", "-o", peak.name, *command], cwd=cwd, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+        seconds = time.perf_counter() - start
+        if status != 0:
+            raise SystemExit(f"{command[0]} failed: {status}")
+        return seconds, int(peak.read().split()[-1])
 
 
 def gmt_script(points_file, picture):
