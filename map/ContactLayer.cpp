@@ -169,7 +169,8 @@ void AddLegend(const Layout &layout)
         const std::size_t row = i % std::max<std::size_t>(perColumn, 1);
         const double x = layout.fontPx + static_cast<double>(column) * font * 8;
         const double y = top + line * static_cast<double>(row);
-        const std::string name = band.empty() ? geo::Message::Translated("no band") : band;
+        // A log's bytes are not always UTF-8, which cairo's text must be.
+        const std::string name = band.empty() ? geo::Message::Translated("no band") : geo::Escaped(band);
         layout.scene.items.emplace_back(Label{x, y, "●", font, 0, 0.5, false, BandColour(band)});
         layout.scene.items.emplace_back(Label{x + font * 1.2, y, name + ": " + std::to_string(count), font, 0, 0.5});
     }

@@ -4,10 +4,12 @@
 #include "map/Scene.h"
 #include "../GermanLocale.h"
 #include "geo/Messages.h"
+#include "map/Painter.h"
 #include "map/UtcTime.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,24 @@ TEST(Scene, TellsItInGermanInAGermanLocale)
     EXPECT_TRUE(Holds(texts, "Azimutalkarte von JO62QM"));
     EXPECT_TRUE(Holds(texts, "ohne Band: 1"));
     EXPECT_TRUE(Holds(texts, "Verbindungen ohne Position: 7"));
+}
+
+// A log's band of bytes that are no UTF-8 (found by the fuzz target): the
+// legend shows them escaped, and cairo draws it.
+TEST(Scene, ABandOfNoUtf8IsShownEscapedAndDrawn)
+{
+    geo::Message::Initialise(LOCATOR_CLI_BUILD_LOCALEDIR);
+    map::MapRequest request = Request();
+    request.contacts.push_back({{0, 0},
+                                {},
+                                false,
+                                "\xff"
+                                "20m"});
+    const map::Scene scene = map::BuildScene(request, nullptr);
+    EXPECT_TRUE(Holds(Texts(scene), "\\xff20M: 1"));
+    std::stringbuf picture;
+    map::Paint(scene, map::Format::Svg, picture);
+    EXPECT_TRUE(picture.str().ends_with("</svg>\n"));
 }
 
 } // namespace
