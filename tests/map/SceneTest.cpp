@@ -92,6 +92,7 @@ TEST(Scene, ABandOfNoUtf8IsShownEscapedAndDrawn)
     std::stringbuf picture;
     map::Paint(scene, map::Format::Svg, picture);
     EXPECT_TRUE(picture.str().ends_with("</svg>\n"));
+    map::GiveBackFonts(); // for the leak check at the end, the only test that draws text
 }
 
 } // namespace
