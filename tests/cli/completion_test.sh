@@ -30,7 +30,7 @@ expect() {
 }
 
 # clang-format off
-expect '--help --version adif batch decode dist encode ' locator-cli ''
+expect '--help --version adif batch decode dist encode map ' locator-cli ''
 expect 'decode dist '                               locator-cli d
 expect 'decode dist encode '                        locator-cli batch ''
 expect '10 12 2 4 6 8 '                                locator-cli encode -p ''
@@ -42,6 +42,8 @@ expect ''                                           locator-cli encode 12.5 5
 expect '--from '                                    locator-cli batch dist --fr
 expect '--home '                                    locator-cli adif --ho
 expect 'csv tsv '                                   locator-cli batch encode -i ''
+expect 'pdf png svg '                               locator-cli map --format ''
+expect '--greyline --grid '                         locator-cli map --gr
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command
