@@ -37,15 +37,6 @@ std::string Number(double value)
     return text;
 }
 
-Polyline RingAt(double km)
-{
-    constexpr int kSteps = 360;
-    Polyline ring;
-    for (int i = 0; i <= kSteps; ++i)
-        ring.push_back(Along(360.0 * i / kSteps, km));
-    return ring;
-}
-
 struct PixelOf {
     const Scene &scene;
     double X(Xy p) const { return scene.centrePx + p.x * scene.pxPerKm; }
@@ -60,18 +51,20 @@ void AddRingsAndRays(const Layout &layout)
     const DistanceUnit &unit = layout.request.unit;
     const double radius = scene.radiusKm / unit.kmPerUnit;
     const double step = RingStep(radius);
-    Lines rings{{}, kRing, kRingPx};
+    Lines rings{{}, kRing, kRingPx, true};
     std::vector<Label> labels;
     const PixelOf pixel{scene};
     for (double d = step; d < radius * 0.999; d += step) {
-        rings.lines.push_back(RingAt(d * unit.kmPerUnit));
+        rings.lines.push_back(CircleAbout(d * unit.kmPerUnit));
         const Xy at = Along(0, d * unit.kmPerUnit);
         labels.push_back({pixel.X(at) + 2, pixel.Y(at) - 2, Number(d) + " " + unit.name, layout.fontPx * 0.8, 0, 1,
                           false, kRingLabel});
     }
+    Lines rays{{}, kRing, kRingPx};
     for (int bearing = 0; bearing < 360; bearing += kRayStep)
-        rings.lines.push_back({{0, 0}, Along(bearing, scene.radiusKm)});
+        rays.lines.push_back({{0, 0}, Along(bearing, scene.radiusKm)});
     scene.items.emplace_back(std::move(rings));
+    scene.items.emplace_back(std::move(rays));
     for (Label &label : labels)
         scene.items.emplace_back(std::move(label));
 }

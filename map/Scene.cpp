@@ -17,15 +17,6 @@ constexpr Colour kSea{0.70, 0.82, 0.92};
 constexpr Colour kRim{0.25, 0.25, 0.3};
 constexpr Colour kCapZone{0.85, 0.85, 0.87};
 
-Polyline Circle(double km)
-{
-    constexpr int kSteps = 360;
-    Polyline circle;
-    for (int i = 0; i < kSteps; ++i)
-        circle.push_back(Along(-360.0 * i / kSteps, km));
-    return circle;
-}
-
 } // namespace
 
 double RimPx(int sizePx)
@@ -46,13 +37,13 @@ Scene BuildScene(const MapRequest &request, const Ground *ground)
     scene.title = heading + ", " + MinuteText(request.time);
     const Shaper shaper(projection, kTolerancePx / scene.pxPerKm);
     const Layout layout{request, projection, shaper, scene, kFontShare * request.sizePx};
-    const Polyline rim = Circle(scene.radiusKm);
+    const Polyline rim = CircleAbout(scene.radiusKm);
     scene.items.emplace_back(Area{{rim}, kSea});
     scene.items.emplace_back(Clip{});
     if (ground != nullptr)
         AddGround(layout, *ground);
     if (scene.radiusKm > projection.RimKm() - kCapKm)
-        scene.items.emplace_back(Area{{Circle(projection.RimKm()), shaper.Circle()}, kCapZone});
+        scene.items.emplace_back(Area{{CircleAbout(projection.RimKm()), shaper.Circle()}, kCapZone});
     if (request.greyline)
         AddNight(layout);
     if (request.grid)

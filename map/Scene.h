@@ -73,7 +73,7 @@ struct Scene {
 // Ground (may be null): the shorelines and borders to draw.
 Scene BuildScene(const MapRequest &request, const Ground *ground);
 
-// The disc's radius in pixels and the scale of a picture.
+// The rim's distance from the picture's centre, in pixels.
 double RimPx(int sizePx);
 
 } // namespace map

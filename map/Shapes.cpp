@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDeepest = 12;          // halvings of one edge
 constexpr int kCrossingSteps = 40;    // bisections for where an edge meets the cap
-constexpr double kArcStepDegrees = 2; // of the cap's circle
+constexpr double kArcStepDegrees = 2; // of every circle: arcs along the cap's follow its circle as drawn
 
 geo::Position Between(geo::Position a, geo::Position b, double t)
 {
@@ -212,10 +212,15 @@ std::vector<Polyline> Shaper::Region(std::span<const geo::Position> ring) const
 
 Polyline Shaper::Circle() const
 {
-    Polyline circle;
+    return CircleAbout(innerKm_);
+}
+
+Polyline CircleAbout(double km)
+{
     const int steps = static_cast<int>(360 / kArcStepDegrees);
+    Polyline circle;
     for (int i = 0; i < steps; ++i)
-        circle.push_back(Along(-360.0 * i / steps, innerKm_));
+        circle.push_back(Along(-360.0 * i / steps, km));
     return circle;
 }
 

@@ -25,6 +25,9 @@ using Polyline = std::vector<Xy>;
 // from an equatorial home.
 inline constexpr double kCapKm = 100;
 
+// The circle of km about the centre, counter-clockwise, in steps of 2 degrees.
+Polyline CircleAbout(double km);
+
 class Shaper {
 public:
     Shaper(const Projection &projection, double tolerance);
