@@ -130,7 +130,8 @@ TEST_F(ShapesTest, ARingThroughTheCapFollowsItsCircleTheWayItWinds)
         double east;
     };
     // 0.5 degrees are some 34 km, inside the cap; the last box runs through it twice.
-    for (const auto [west, east] : {Edges{-10, -2}, Edges{-10, -0.5}, Edges{-10, 0.5}, Edges{-10, 2}, Edges{-0.5, 0.5}}) {
+    for (const auto [west, east] :
+         {Edges{-10, -2}, Edges{-10, -0.5}, Edges{-10, 0.5}, Edges{-10, 2}, Edges{-0.5, 0.5}}) {
         const double area = TotalArea(shaper_.Region(Box(anti, west, east)));
         const double counted = CountedArea(kHome, anti, west, east, outer - 2000, outer);
         EXPECT_NEAR(area, counted, 0.02 * counted) << west << " " << east;
