@@ -140,9 +140,16 @@ AGREEMENT_CASES ?= 100000000
 agreement: build
 	$(BUILD)/tests/twin/twin_agreement $(AGREEMENT_CASES)
 
-# make maps  render the map pictures again from the GSHHG data (installs gmt,
+# make maps  render the map pictures and derive the ground of locator-cli map
+#            again from the GSHHG data (installs gmt,
 #            gmt-gshhg-low); the same data always gives the same bytes
-.PHONY: maps
+.PHONY: maps map-picture
 
 maps: setup
 	python3 tools/mapart/render_maps.py .
+	python3 tools/mapart/ground.py .
+
+# make map-picture  the README's map of JO62QM with a log of the shared corpus,
+#                   drawn by the built locator-cli map
+map-picture: build
+	tools/map_picture.sh $(BUILD)

@@ -82,7 +82,7 @@ std::string NameList(Slot first, Slot second)
 
 // Exact LAT/LON first, then the locator with its extension.
 std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot lat, Slot lon, Slot grid, Slot ext,
-                                             AdifFill &fill)
+                                             bool &extensionCut)
 {
     if (fields.Has(lat) || fields.Has(lon)) {
         if (!fields.Has(lat) || !fields.Has(lon)) {
@@ -104,12 +104,12 @@ std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot la
     if (!fields.Has(ext))
         return Named(kSlotNames[grid], [&] { return geo::Centre(geo::Locator::Read(fields.Value(grid))); });
     const auto extension = fields.Value(ext);
-    fill.extensionCut = fill.extensionCut || extension.size() > kExtensionLimit;
+    extensionCut = extensionCut || extension.size() > kExtensionLimit;
     const auto locator = std::string(fields.Value(grid)) + std::string(extension.substr(0, kExtensionLimit));
     return Named(NameList(grid, ext), [&] { return geo::Centre(geo::Locator::Read(locator)); });
 }
 
-enum class Path { Short, Long, Other };
+using Path = RecordStations::Path;
 
 Path ReadPath(std::string_view value)
 {
@@ -202,6 +202,21 @@ void Edit(AdifFill &fill, const AdifSegment &record, const RecordFields &fields,
     });
 }
 
+struct Pair {
+    std::optional<geo::Position> own;
+    std::optional<geo::Position> contacted;
+};
+
+Pair Stations(const RecordFields &fields, const std::optional<geo::Position> &home, bool &extensionCut)
+{
+    Pair pair;
+    pair.contacted = StationPosition(fields, kLat, kLon, kGrid, kGridExt, extensionCut);
+    pair.own = StationPosition(fields, kMyLat, kMyLon, kMyGrid, kMyGridExt, extensionCut);
+    if (!pair.own)
+        pair.own = home;
+    return pair;
+}
+
 void Fill(AdifFill &fill, const AdifSegment &record, const AdifFillOptions &options)
 {
     const RecordFields fields(record);
@@ -216,10 +231,7 @@ void Fill(AdifFill &fill, const AdifSegment &record, const AdifFillOptions &opti
         fill.outcome = AdifOutcome::OtherPath;
         return;
     }
-    const auto contacted = StationPosition(fields, kLat, kLon, kGrid, kGridExt, fill);
-    auto own = StationPosition(fields, kMyLat, kMyLon, kMyGrid, kMyGridExt, fill);
-    if (!own)
-        own = options.home;
+    const auto [own, contacted] = Stations(fields, options.home, fill.extensionCut);
     if (!contacted || !own) {
         fill.outcome = !contacted ? AdifOutcome::NoContactPosition : AdifOutcome::NoOwnPosition;
         return;
@@ -275,6 +287,17 @@ void FillRecord(const AdifSegment &record, const AdifFillOptions &options, AdifF
         fill.edits.clear();
         fill.problem = error.what();
     }
+}
+
+RecordStations ReadStations(const AdifSegment &record, const std::optional<geo::Position> &home)
+{
+    const RecordFields fields(record);
+    RecordStations stations;
+    stations.path = ReadPath(fields.Value(kAntPath));
+    const auto [own, contacted] = Stations(fields, home, stations.extensionCut);
+    stations.own = own;
+    stations.contacted = contacted;
+    return stations;
 }
 
 std::string DistanceText(double km)

@@ -66,6 +66,18 @@ struct AdifFillOptions {
 // The paths are WGS84 geodesics, the long one only where ANT_PATH asks.
 void FillRecord(const AdifSegment &record, const AdifFillOptions &options, AdifFill &fill);
 
+// The two stations of a record and the path it asks for, by the fill's
+// rules: LAT/LON before the locators, the MY_ ones for the logging station,
+// `home` where the record has none; ANT_PATH S (or none), L, G or O.
+// InputError for what the fill finds unreadable.
+struct RecordStations {
+    std::optional<geo::Position> own;
+    std::optional<geo::Position> contacted;
+    enum class Path { Short, Long, Other } path = Path::Short;
+    bool extensionCut = false; // see AdifFill::extensionCut
+};
+RecordStations ReadStations(const AdifSegment &record, const std::optional<geo::Position> &home);
+
 // ADIF Numbers, fixed point: DISTANCE to the metre, ANT_AZ to 0.01°, 0 <= az < 360.
 std::string DistanceText(double km);
 std::string BearingText(double degrees);

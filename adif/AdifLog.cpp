@@ -31,6 +31,17 @@ void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill 
     Write(output, bytes.substr(done));
 }
 
+void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
+{
+    errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
+                                       {Digits(record), Digits(offset), geo::Message::Whole{problem}})
+           << '\n';
+}
+
+} // namespace
+
+ShortWrite::ShortWrite() : std::runtime_error(geo::Message::Translated("cannot write the output")) {}
+
 std::string ReaderProblem(const AdifProblem &problem)
 {
     const auto at = Digits(problem.offset);
@@ -50,23 +61,11 @@ std::string ReaderProblem(const AdifProblem &problem)
     return {};
 }
 
-// Where a record starts for its reader: its first tag.
 std::uint64_t RecordOffset(const AdifSegment &segment)
 {
     const auto first = segment.fields.empty() ? segment.closingTag : segment.fields.front().tag;
     return segment.offset + first;
 }
-
-void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
-{
-    errors << geo::Message::Translated("locator-cli adif: record %s at byte offset %s: %s",
-                                       {Digits(record), Digits(offset), geo::Message::Whole{problem}})
-           << '\n';
-}
-
-} // namespace
-
-ShortWrite::ShortWrite() : std::runtime_error(geo::Message::Translated("cannot write the output")) {}
 
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options, std::ostream &errors)
 {

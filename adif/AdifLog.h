@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <streambuf>
+#include <string>
 
 namespace adif {
 
@@ -33,6 +34,11 @@ public:
 // number and byte offset; ShortWrite where the output fails.
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
                     std::ostream &errors);
+
+// What the reader found wrong, translated, and where a record starts for
+// its reader: its first tag, as the messages of unreadable records tell.
+std::string ReaderProblem(const AdifProblem &problem);
+std::uint64_t RecordOffset(const AdifSegment &segment);
 
 // Records read, filled, and left alone by reason, a line each, and what
 // was read past: extensions cut to 4 characters, tags without a length.

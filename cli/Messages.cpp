@@ -144,7 +144,24 @@ std::string Help()
                       "OUT (or standard output); all else passes through byte for byte.\n"
                       "\n"
                       "      --home POINT   the logging station where a record has none\n"
-                      "      --overwrite    replace DISTANCE and ANT_AZ already there\n");
+                      "      --overwrite    replace DISTANCE and ANT_AZ already there\n") +
+           Translated("\n"
+                      "Usage: locator-cli map [--home POINT] [--to POINT]... [OPTION]... [LOG.adi]...\n"
+                      "Draw the azimuthal-equidistant map of home on WGS84: coastlines, lakes and\n"
+                      "borders, bearing rays and distance rings, each target and each contact of the\n"
+                      "ADIF logs with its path, as SVG, PNG or PDF, written whole or not at all.\n"
+                      "\n"
+                      "      --home POINT   the centre, and the logging station where a record has none\n"
+                      "                     (default: the first record's MY_ position)\n"
+                      "      --to POINT     mark POINT and draw the path to it (repeatable)\n"
+                      "      --long-path    draw the targets' long paths instead\n"
+                      "      --no-paths     the log's contacts as dots only\n"
+                      "      --radius KM    only the inner part, up to KM from home\n"
+                      "      --grid         the locator fields (squares below 3000 km)\n"
+                      "      --greyline[=TIME]  shade the night at TIME (UTC, ISO 8601; default now)\n"
+                      "  -o FILE            write to FILE (default standard output)\n"
+                      "      --format F     svg, png or pdf (default: FILE's extension, else png)\n"
+                      "      --size PIXELS  width and height (64 to 16384, default 1000)\n");
 }
 
 } // namespace cli::Message

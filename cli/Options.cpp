@@ -61,9 +61,10 @@ enum Where : unsigned {
     kAdif = 1U << 3U,
     kBatchOnly = 1U << 4U,        // and only in a batch
     kInPlaceOfCommand = 1U << 5U, // also alone, before any command
+    kMap = 1U << 6U,
     kRequests = kEncode | kDecode | kDist,
-    kPositions = kEncode | kDist,
-    kEverywhere = kRequests | kAdif,
+    kPositions = kEncode | kDist | kMap,
+    kEverywhere = kRequests | kAdif | kMap,
 };
 
 // The commands that answer requests, and the options each takes.
@@ -76,12 +77,15 @@ struct CommandRow {
 constexpr CommandRow kCommands[] = {
     {"encode", Command::Encode, kEncode}, {"decode", Command::Decode, kDecode}, {"dist", Command::Dist, kDist}};
 constexpr std::string_view kAdifCommand = "adif";
+constexpr std::string_view kMapCommand = "map";
 constexpr std::string_view kBatchCommand = "batch";
+
+constexpr int kOptionalValue = 2; // --name or --name=value, never --name value
 
 struct OptionRow {
     char letter;           // -x, or 0
     std::string_view name; // --name, or empty
-    bool takesValue;
+    int takesValue;        // false, true or kOptionalValue
     unsigned where;
     void (*apply)(Options &options, std::string_view value, std::string_view option);
 };
@@ -106,7 +110,16 @@ constexpr OptionRow kOptions[] = {
     {'H', "header", false, kRequests, [](Options &o, std::string_view, std::string_view) { o.header = true; }},
     {0, "precision", true, kRequests, [](Options &o, std::string_view v, std::string_view n) { o.digits = Digits(v, n); }},
     {0, "strict", false, kRequests | kBatchOnly, [](Options &o, std::string_view, std::string_view) { o.strict = true; }},
-    {0, "home", true, kAdif, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
+    {0, "home", true, kAdif | kMap, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
+    {0, "to", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.targets.push_back(v); }},
+    {0, "radius", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.radius = v; }},
+    {0, "size", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.size = v; }},
+    {'o', "", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.file = v; }},
+    {0, "format", true, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.format = v; }},
+    {0, "greyline", kOptionalValue, kMap, [](Options &o, std::string_view v, std::string_view) { o.drawing.greyline = v; }},
+    {0, "long-path", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.longPath = true; }},
+    {0, "no-paths", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.noPaths = true; }},
+    {0, "grid", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.grid = true; }},
     {0, "overwrite", false, kAdif, [](Options &o, std::string_view, std::string_view) { o.overwrite = true; }},
 };
 // clang-format on
@@ -117,12 +130,18 @@ bool IsNegativeNumber(std::string_view argument)
            ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.' || argument[1] == ',');
 }
 
-const OptionRow *Find(std::string_view name, bool isLong)
+// Of two rows of one name, the one for the command (-o of map).
+const OptionRow *Find(std::string_view name, bool isLong, unsigned where = 0)
 {
-    for (const OptionRow &row : kOptions)
-        if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front()))
-            return &row;
-    return nullptr;
+    const OptionRow *found = nullptr;
+    for (const OptionRow &row : kOptions) {
+        if (isLong ? (!name.empty() && row.name == name) : (row.letter != 0 && row.letter == name.front())) {
+            if ((row.where & where & ~unsigned{kBatchOnly}) != 0)
+                return &row;
+            found = found != nullptr ? found : &row;
+        }
+    }
+    return found;
 }
 
 class Parser {
@@ -139,6 +158,10 @@ public:
             options_.adif = true;
             command_ = kAdifCommand;
             where_ = kAdif;
+        } else if (current_ == kMapCommand) {
+            options_.map = true;
+            command_ = kMapCommand;
+            where_ = kMap;
         } else {
             options_.batch = current_ == kBatchCommand;
             if (options_.batch && !Next())
@@ -224,7 +247,7 @@ private:
         const std::size_t equals = isLong ? current_.find('=') : std::string_view::npos;
         const std::string_view name = isLong ? current_.substr(2, equals - 2) : current_.substr(1, 1);
         const std::string_view shown = isLong ? current_.substr(0, equals) : current_.substr(0, 2);
-        const OptionRow *row = Find(name, isLong);
+        const OptionRow *row = Find(name, isLong, where_);
         if (row == nullptr)
             throw UsageError(Message::UnknownOption(shown));
         if (!Applies(*row))
@@ -238,6 +261,8 @@ private:
             if (!row->takesValue)
                 throw UsageError(Message::UnknownOption(current_));
             value = current_.substr(2);
+        } else if (row->takesValue == kOptionalValue) {
+            value = {};
         } else if (row->takesValue && !Next()) {
             throw UsageError(Message::MissingValue(shown));
         } else if (row->takesValue) {

@@ -21,11 +21,26 @@ enum class Unit { Km, Mi, Nmi };
 enum class InputFormat { Tsv, Csv };
 enum class Action { Run, Help, Version };
 
+// The map command's own options, as given.
+struct MapOptions {
+    std::vector<std::string_view> targets; // --to, in order
+    std::optional<std::string_view> radius;
+    std::optional<std::string_view> size;
+    std::optional<std::string_view> file;     // -o
+    std::optional<std::string_view> format;   // --format
+    std::optional<std::string_view> greyline; // --greyline: empty for now
+    bool longPath = false;
+    bool noPaths = false;
+    bool grid = false;
+};
+
 struct Options {
     Action action = Action::Run;
     Command command = Command::Encode;
     bool batch = false;
     bool adif = false;      // the log command in place of a request
+    bool map = false;       // the map command in place of a request
+    MapOptions drawing;     // map
     std::size_t length = 6; // encode -p
     bool exact = false;     // encode --exact (always beyond 6)
     Corner point = Corner::SouthWest;
@@ -43,7 +58,7 @@ struct Options {
     std::optional<std::string_view> fields; // dist -f/--fields, as given
     std::optional<std::string_view> home;   // adif --home
     bool overwrite = false;                 // adif --overwrite
-    // The request of a single command, the files of a batch, adif's IN and OUT.
+    // The request of a single command, the files of a batch, adif's IN and OUT, map's logs.
     std::vector<std::string_view> arguments;
 };
 

@@ -3,13 +3,12 @@
 
 #include "cli/AdifCommand.h"
 #include "cli/Batch.h"
-#include "cli/Descriptors.h"
 #include "cli/Errors.h"
+#include "cli/Guarded.h"
+#include "cli/MapHelper.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
-#include "cli/Report.h"
-
-#include <unistd.h>
+#include "geo/Errors.h"
 
 #include <span>
 #include <string>
@@ -21,7 +20,7 @@
 
 namespace {
 
-cli::ExitStatus Run(const cli::Options &options, cli::DescriptorOutput &out)
+cli::ExitStatus Run(const cli::Options &options, cli::DescriptorOutput &out, std::span<char *const> arguments)
 {
     switch (options.action) {
     case cli::Action::Help: {
@@ -39,6 +38,8 @@ cli::ExitStatus Run(const cli::Options &options, cli::DescriptorOutput &out)
     }
     if (options.adif)
         return cli::RunAdif(options, out);
+    if (options.map)
+        return cli::RunMapProgram(arguments);
     if (options.batch)
         return cli::RunBatch(options, out);
     if (options.arguments.empty())
@@ -51,16 +52,6 @@ cli::ExitStatus Run(const cli::Options &options, cli::DescriptorOutput &out)
 int main(int argc, char **argv)
 {
     geo::Message::Initialise(LOCATOR_CLI_LOCALEDIR);
-    try {
-        cli::DescriptorOutput out(STDOUT_FILENO, cli::Message::StandardOutput);
-        const cli::ExitStatus status = Run(cli::ParseOptions(std::span(argv + 1, argc > 0 ? argc - 1 : 0)), out);
-        out.Flush();
-        return status;
-    } catch (const cli::UsageError &error) {
-        cli::Report(error.what(), cli::Message::TryHelp());
-        return cli::kUsage;
-    } catch (const cli::WriteFailure &error) {
-        cli::Report(error.what());
-        return cli::kFailure;
-    }
+    const std::span<char *const> arguments(argv + 1, argc > 0 ? argc - 1 : 0);
+    return cli::Guarded([&](cli::DescriptorOutput &out) { return Run(cli::ParseOptions(arguments), out, arguments); });
 }

@@ -5,9 +5,10 @@
 
     tools/check_layers.py [ROOT]
 
-runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- cli,
+runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- map <- cli,
 core <- twin (both arithmetics side by side, for the comparisons), cli <-
-python (which writes a log's file by cli's own file code), app on top; the tests of a layer may use that layer and those below it, their own
+python (which writes a log's file by cli's own file code), app on top; the
+tests of a layer may use that layer and those below it, their own
 folder and the shared headers directly in tests/, which use only each other;
 benchmarks and fuzz targets sit on top like app.
 """
@@ -23,8 +24,9 @@ BELOW = {
     "ui": {"core", "toolkit", "runtime"},
     "geo": {"core", "runtime"},
     "adif": {"geo", "core", "runtime"},
-    "cli": {"adif", "geo", "core", "runtime"},
-    "python": {"cli", "adif", "geo", "core", "runtime"},
+    "map": {"adif", "geo", "core", "runtime"},
+    "cli": {"map", "adif", "geo", "core", "runtime"},
+    "python": {"cli", "map", "adif", "geo", "core", "runtime"},
     "app": {"ui", "core", "toolkit", "runtime"},
     "twin": {"core", "runtime"},
 }

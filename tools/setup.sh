@@ -16,16 +16,17 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
-  libgeographiclib-dev gettext libmpfr-dev
+  libgeographiclib-dev gettext libmpfr-dev libcairo2-dev
   pybind11-dev python3-all-dev python3-numpy dh-python
 )
 
 # The tests' German locale, with its decimal comma, comes with locales-all.
 cli_packages=(
-  cmake make g++ pkg-config libgeographiclib-dev gettext libmpfr-dev
+  cmake make g++ pkg-config libgeographiclib-dev gettext libmpfr-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev python3 geographiclib-tools libhamlib-utils parallel locales-all
   pybind11-dev python3-all-dev python3-numpy dh-python
   python3-pytest python3-geographiclib python3-dask python3-distributed python3-pandas
+  python3-pyproj python3-ephem python3-pil libxml2-utils poppler-utils
 )
 
 deb_packages=(
@@ -43,6 +44,8 @@ test_packages=(
   python3 geographiclib-tools libhamlib-utils parallel time qemu-user-static
   locales-all mmdebstrap iproute2
   python3-pytest python3-geographiclib python3-dask python3-distributed python3-pandas
+  python3-pyproj python3-ephem python3-pil libxml2-utils poppler-utils
+  gmt gmt-gshhg-low ghostscript
 )
 
 emulation_packages=(

@@ -6,7 +6,7 @@
     catalogue_test.py SOURCE_FOLDER
 
 xgettext, with its default keywords and Translated, finds every message of
-geo/, adif/ and cli/; po/de.po must translate each, none fuzzy, every
+geo/, adif/, map/ and cli/; po/de.po must translate each, none fuzzy, every
 entry with a placeholder marked c-format so that msgfmt --check compares
 them, and each translation must keep its message's numbers, placeholders,
 option names and ADIF tags and fields.
@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOMS = ("geo", "adif", "cli", "python")
+ROOMS = ("geo", "adif", "map", "cli", "python")
 CHECKS = {
     "numbers": re.compile(r"\d+"),
     "placeholders": re.compile(r"%(?:\d\$)?s"),

@@ -30,7 +30,7 @@ expect() {
 }
 
 # clang-format off
-expect '--help --version adif batch decode dist encode ' locator-cli ''
+expect '--help --version adif batch decode dist encode map ' locator-cli ''
 expect 'decode dist '                               locator-cli d
 expect 'decode dist encode '                        locator-cli batch ''
 expect '10 12 2 4 6 8 '                                locator-cli encode -p ''
@@ -50,6 +50,8 @@ expect 'wgs84 window '                              locator-cli batch dist --mod
 expect 'nmi '                                       locator-cli dist --unit = n
 expect 'centre sw '                                 locator-cli decode --point =
 expect ''                                           locator-cli decode --dm =
+expect 'pdf png svg '                               locator-cli map --format ''
+expect '--greyline --grid '                         locator-cli map --gr
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command

@@ -4,7 +4,10 @@
 """Renders the map pictures afresh and compares them byte for byte with the
 committed ones; skipped where GMT and its GSHHG data are not installed.
 
-Usage: rendering_test.py SOURCE_DIR
+Usage: rendering_test.py SOURCE_DIR [SCRIPT FILE...]
+
+SCRIPT (in tools/mapart/, render_maps.py unless given) writes FILEs (paths
+below the source, the pictures unless given) into the folder it is given.
 """
 
 import os
@@ -20,6 +23,9 @@ PICTURES = (("maps", "world.bmp"), ("maps", "europa.bmp"), ("ui", "res", "startm
 
 
 def first_difference(committed, fresh):
+    if not committed.startswith(b"BM"):
+        at = next((i for i, (a, b) in enumerate(zip(committed, fresh)) if a != b), min(len(committed), len(fresh)))
+        return f"from byte {at} on ({len(committed)} bytes committed, {len(fresh)} made)"
     old, new = Picture(committed), Picture(fresh)
     for r in range(HEIGHT):
         for c in range(WIDTH):
@@ -28,7 +34,7 @@ def first_difference(committed, fresh):
     return "the headers differ"
 
 
-def main(source):
+def main(source, script="render_maps.py", files=PICTURES):
     tools = os.path.join(source, "tools", "mapart")
     sys.path.insert(0, tools)
     import gshhg
@@ -38,8 +44,8 @@ def main(source):
         return SKIPPED
     failures = 0
     with tempfile.TemporaryDirectory() as target:
-        subprocess.run([sys.executable, os.path.join(tools, "render_maps.py"), target], check=True)
-        for path in PICTURES:
+        subprocess.run([sys.executable, os.path.join(tools, script), target], check=True)
+        for path in files:
             with open(os.path.join(source, *path), "rb") as f:
                 committed = f.read()
             with open(os.path.join(target, *path), "rb") as f:
@@ -54,6 +60,8 @@ def main(source):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) == 2:
+        sys.exit(main(sys.argv[1]))
+    if len(sys.argv) < 4:
         raise SystemExit(__doc__.strip())
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2], [tuple(name.split("/")) for name in sys.argv[3:]]))

@@ -66,3 +66,10 @@ def borders(view, resolution):
             lon, lat = (float(v) for v in row.split())
             lines[-1].append((lat, lon))
     return [line for line in lines if len(line) > 1]
+
+
+def coast_dump(resolution, what):
+    """GMT's multisegment text of the whole world's shorelines (-W) or
+    national borders (-N1), cut at the edges of GMT's bins."""
+    return _gmt(["coast", "-Rd", f"-D{resolution}", *what, "-M",
+                 "--FORMAT_FLOAT_OUT=%.10g", "--IO_SEGMENT_MARKER=>"])
