@@ -4,9 +4,11 @@
 #include "cli/Batch.h"
 
 #include "cli/Fields.h"
+#include "cli/Jobs.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
+#include "cli/ParallelLines.h"
 #include "cli/Report.h"
 #include "cli/Requests.h"
 #include "runtime/Errors.h"
@@ -95,28 +97,56 @@ private:
 
     void Lines(adif::DescriptorInput &input, const std::optional<std::string> &shown)
     {
+        const bool skipHeader = options_.header && options_.input == InputFormat::Csv;
+        if (const std::size_t jobs = options_.jobs.value_or(UsableCpus()); jobs > 1) {
+            ParallelLines parallel(
+                jobs,
+                [this](LineReader::Result result, std::string_view line, Output &out) {
+                    return Line(result, line, out);
+                },
+                [this](std::streambuf &records) {
+                    return Output(records, options_.format, requests_.FieldNames(), options_.digits);
+                },
+                [this, &shown](std::size_t number, const std::string &failure) {
+                    return Refused(shown, number, failure);
+                },
+                answers_);
+            stopped_ = !parallel.Run(input, skipHeader);
+            return;
+        }
         LineReader reader(input);
         std::string_view line;
-        const bool skipHeader = options_.header && options_.input == InputFormat::Csv;
         for (std::size_t number = 1;; ++number) {
             const LineReader::Result result = reader.Next(line);
             if (result == LineReader::Result::End)
                 return;
             if (number == 1 && skipHeader)
                 continue;
-            const std::optional<std::string> failure = result == LineReader::Result::TooLong
-                                                           ? Message::LineTooLong(LineReader::kLongestLine)
-                                                           : AnswerLine(options_, requests_, line, output_);
-            if (!failure)
-                continue;
-            output_.Error(*failure);
-            Report(shown ? Message::InFileOnLine(*shown, number, *failure) : Message::OnLine(number, *failure));
-            status_ = geo::kFailure;
-            if (options_.strict) {
+            const std::optional<std::string> failure = Line(result, line, output_);
+            if (failure && Refused(shown, number, *failure)) {
                 stopped_ = true;
                 return;
             }
         }
+    }
+
+    // The answer or error record of one line on `out`; the message of a refusal.
+    std::optional<std::string> Line(LineReader::Result result, std::string_view line, Output &out) const
+    {
+        const std::optional<std::string> failure = result == LineReader::Result::TooLong
+                                                       ? Message::LineTooLong(LineReader::kLongestLine)
+                                                       : AnswerLine(options_, requests_, line, out);
+        if (failure)
+            out.Error(*failure);
+        return failure;
+    }
+
+    // Tells a refused line; true where that stops the batch.
+    bool Refused(const std::optional<std::string> &shown, std::size_t number, const std::string &failure)
+    {
+        Report(shown ? Message::InFileOnLine(*shown, number, failure) : Message::OnLine(number, failure));
+        status_ = geo::kFailure;
+        return options_.strict;
     }
 
     const Options &options_;

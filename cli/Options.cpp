@@ -48,6 +48,7 @@ constexpr Choice kFormats[] = {{"tsv", static_cast<int>(Format::Tsv)},
                                {"jsonl", static_cast<int>(Format::Jsonl)}};
 
 constexpr int kMostDigits = 17;
+constexpr std::size_t kMostJobs = 1024;
 
 int Digits(std::string_view value, std::string_view option)
 {
@@ -56,6 +57,15 @@ int Digits(std::string_view value, std::string_view option)
     if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
         throw geo::UsageError(Message::NotFromTo(option, value, 0, kMostDigits));
     return digits;
+}
+
+std::size_t Jobs(std::string_view value, std::string_view option)
+{
+    std::size_t jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
+        throw geo::UsageError(Message::NotFromTo(option, value, 1, kMostJobs));
+    return jobs;
 }
 
 // Where an option applies: a set of these.
@@ -99,6 +109,7 @@ constexpr OptionRow kOptions[] = {
     {0, "strict", false, kRequests | kBatchOnly, [](Options &o, std::string_view, std::string_view) { o.strict = true; }},
     {0, "home", true, kAdif, [](Options &o, std::string_view v, std::string_view) { o.home = v; }},
     {0, "overwrite", false, kAdif, [](Options &o, std::string_view, std::string_view) { o.overwrite = true; }},
+    {'j', "jobs", true, kRequests | kBatchOnly | kAdif, [](Options &o, std::string_view v, std::string_view n) { o.jobs = Jobs(v, n); }},
 };
 // clang-format on
 
@@ -111,7 +122,7 @@ bool IsNegativeNumber(std::string_view argument)
 unsigned WhereOf(const Options &options)
 {
     if (options.adif)
-        return kAdif;
+        return kAdif | kBatchOnly; // a stream, as a batch is: -j applies
     constexpr unsigned kByCommand[] = {kEncode, kDecode, kDist};
     return kByCommand[static_cast<std::size_t>(options.command)] | (options.batch ? kBatchOnly : 0U);
 }
