@@ -4,11 +4,13 @@
 #pragma once
 
 #include "adif/AdifFill.h"
+#include "adif/AdifReader.h"
 
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 namespace adif {
 
@@ -26,6 +28,25 @@ struct AdifSummary {
 // number and byte offset.
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options,
                     std::ostream &errors);
+
+// The steps of FillLog, for a reader that hands records to other threads.
+// Which segments it fills, in the order read: records, not the header, the
+// text around them, or the rest of a record too long to hold.
+class AdifRecords {
+public:
+    bool Fills(const AdifSegment &segment);
+
+private:
+    bool continued_ = false; // the next segment is the rest of an unreadable record
+};
+
+// Fills one record, numbered `record` from 1, writes it to `output` and its
+// problem to `errors`, and counts its outcome (not the record) in `summary`.
+void FillOneRecord(const AdifSegment &segment, std::uint64_t record, const AdifFillOptions &options, AdifFill &fill,
+                   std::streambuf &output, std::ostream &errors, AdifSummary &summary);
+
+// All of `bytes` to `output`, or std::runtime_error.
+void WriteBytes(std::streambuf &output, std::string_view bytes);
 
 // Records read, filled, and left alone by reason, a line each, and what
 // was read past: extensions cut to 4 characters, tags without a length.

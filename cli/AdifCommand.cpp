@@ -7,7 +7,9 @@
 #include "adif/Descriptors.h"
 #include "adif/ReplacingFile.h"
 #include "cli/Fields.h"
+#include "cli/Jobs.h"
 #include "cli/Messages.h"
+#include "cli/ParallelLog.h"
 #include "cli/Report.h"
 #include "geo/Errors.h"
 #include "geo/PositionReader.h"
@@ -63,12 +65,12 @@ geo::ExitStatus RunAdif(const Options &options, adif::DescriptorOutput &out)
                     geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
             }
             log.Tie(out);
-            const auto summary = adif::FillLog(log, out, fill, std::cerr);
+            const auto summary = FillLogOnJobs(JobsOf(options), log, out, fill, std::cerr);
             out.Flush(); // a log not written whole gets no summary
             return Finish(summary);
         }
         adif::ReplacingFile file(output);
-        const auto summary = adif::FillLog(log, file.Buffer(), fill, std::cerr);
+        const auto summary = FillLogOnJobs(JobsOf(options), log, file.Buffer(), fill, std::cerr);
         file.Commit();
         return Finish(summary);
     } catch (const adif::WriteFailure &) {

@@ -98,7 +98,7 @@ private:
     void Lines(adif::DescriptorInput &input, const std::optional<std::string> &shown)
     {
         const bool skipHeader = options_.header && options_.input == InputFormat::Csv;
-        if (const std::size_t jobs = options_.jobs.value_or(UsableCpus()); jobs > 1) {
+        if (const std::size_t jobs = JobsOf(options_); jobs > 1) {
             ParallelLines parallel(
                 jobs,
                 [this](LineReader::Result result, std::string_view line, Output &out) {

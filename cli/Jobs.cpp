@@ -21,6 +21,11 @@ std::size_t UsableCpus()
     return count > 0 ? static_cast<std::size_t>(count) : 1;
 }
 
+std::size_t JobsOf(const Options &options)
+{
+    return options.jobs.value_or(UsableCpus());
+}
+
 std::size_t BlockBytes()
 {
     constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;

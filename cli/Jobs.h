@@ -3,9 +3,14 @@
 
 #pragma once
 
+#include "cli/Options.h"
+
 #include <cstddef>
 
 namespace cli {
+
+// The threads of -j, or UsableCpus().
+std::size_t JobsOf(const Options &options);
 
 // The CPUs this process may run on (its affinity mask, which taskset and
 // container limits set), at least 1: the default of -j.

@@ -14,7 +14,7 @@
 namespace cli {
 
 // A fixed ring of blocks in input order: the one being filled, then those
-// handed to the pool, answered there in any order and written here, by the
+// handed to a pool of `threads`, answered there in any order and written here, by the
 // one thread that fills them, strictly in the order they were filled. The
 // ring's size bounds the memory; a full ring writes its oldest block before
 // another is filled. Write returns false to stop: nothing after that block
@@ -24,9 +24,9 @@ public:
     using Answer = std::function<void(Block &)>;
     using Write = std::function<bool(Block &)>;
 
-    OrderedWriter(std::size_t blocks, WorkerPool &pool, Answer answer, Write write)
-        : ring_(blocks), answered_(std::make_unique<std::atomic<bool>[]>(blocks)), pool_(pool),
-          answer_(std::move(answer)), write_(std::move(write))
+    OrderedWriter(std::size_t blocks, std::size_t threads, Answer answer, Write write)
+        : ring_(blocks), answered_(std::make_unique<std::atomic<bool>[]>(blocks)), answer_(std::move(answer)),
+          write_(std::move(write)), pool_(threads)
     {
     }
 
@@ -69,12 +69,12 @@ private:
 
     std::vector<Block> ring_;
     std::unique_ptr<std::atomic<bool>[]> answered_;
-    WorkerPool &pool_;
     Answer answer_;
     Write write_;
     std::size_t filled_ = 0;  // blocks handed on
     std::size_t written_ = 0; // of them, written or dropped
     bool stopped_ = false;
+    WorkerPool pool_; // last, so that its threads end before the blocks they fill
 };
 
 } // namespace cli

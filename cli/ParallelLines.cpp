@@ -15,9 +15,8 @@ ParallelLines::ParallelLines(std::size_t jobs, AnswerLine answer, OutputOn outpu
                              adif::DescriptorOutput &out)
     : answer_(std::move(answer)), outputOn_(std::move(outputOn)), refused_(std::move(refused)), out_(out),
       blockBytes_(BlockBytes()), writer_(
-                                     jobs * kBlocksPerJob, pool_, [this](LineBlock &block) { Answer(block); },
-                                     [this](LineBlock &block) { return Write(block); }),
-      pool_(jobs - 1)
+                                     jobs * kBlocksPerJob, jobs - 1, [this](LineBlock &block) { Answer(block); },
+                                     [this](LineBlock &block) { return Write(block); })
 {
 }
 

@@ -8,7 +8,6 @@
 #include "cli/LineReader.h"
 #include "cli/OrderedWriter.h"
 #include "cli/Output.h"
-#include "cli/WorkerPool.h"
 
 #include <cstddef>
 #include <functional>
@@ -55,7 +54,6 @@ private:
     std::size_t blockBytes_;
     bool stopped_ = false;
     OrderedWriter<LineBlock> writer_;
-    WorkerPool pool_; // after the blocks its tasks fill, so that it ends first
 };
 
 } // namespace cli
