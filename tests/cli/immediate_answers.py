@@ -5,9 +5,10 @@
 writes one line and waits for its answer before the next (a coprocess),
 and in a terminal, where one Ctrl-D at the start of a line ends the input.
 
-    immediate_answers.py LOCATOR_CLI
+    immediate_answers.py LOCATOR_CLI [OPTION]...
 
-A missing answer is a failure after WAIT seconds, never a hang.
+with the options after `batch decode` (the default -j takes every CPU the
+test may use; -j 8 makes sure of threads). A missing answer is a failure after WAIT seconds, never a hang.
 """
 import os
 import pty
@@ -38,7 +39,7 @@ def answer(descriptor):
 
 def coprocess(program):
     failures = 0
-    child = subprocess.Popen([program, "batch", "decode"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    child = subprocess.Popen(program, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL)
     for request, expected in LINES:
         child.stdin.write(request.encode() + b"\n")
@@ -62,7 +63,7 @@ def terminal(program):
     mode = termios.tcgetattr(follower)
     mode[3] &= ~termios.ECHO  # only the answers come back
     termios.tcsetattr(follower, termios.TCSANOW, mode)
-    child = subprocess.Popen([program, "batch", "decode"], stdin=follower, stdout=follower, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen(program, stdin=follower, stdout=follower, stderr=subprocess.DEVNULL)
     os.close(follower)
     for request, expected in LINES[:2]:
         os.write(leader, request.encode() + b"\n")
@@ -84,9 +85,10 @@ def terminal(program):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    failures = coprocess(sys.argv[1]) + terminal(sys.argv[1])
+    program = [sys.argv[1], "batch", "decode", *sys.argv[2:]]
+    failures = coprocess(program) + terminal(program)
     print(f"immediate_answers: {failures} failures")
     return 1 if failures else 0
 
