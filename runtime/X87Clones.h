@@ -15,8 +15,8 @@
 // by a probe of its own: the compiler's target_clones asks the processor
 // anew at every start, a dozen cpuid instructions that cost microseconds
 // each on a virtual machine. It runs while the loader relocates, before
-// any sanitizer is set up, so it is built without their checks and with
-// the header's inline functions inlined. Callers that expect an exception
+// any sanitizer is set up, so neither it nor what it calls is checked by
+// them. Callers that expect an exception
 // live in other files: GCC 12 lets none out of a clone called from its own
 // file. Only the x87's own type converts this way: a software extended
 // type (LOCATOR_SOFT_EXTENDED) has nothing to clone.
@@ -26,7 +26,7 @@
 //       return rt::Trunc(value);
 //   }
 #if (defined(__x86_64__) || defined(__i386__)) && !LOCATOR_SOFT_EXTENDED
-#include <sys/platform/x86.h>
+#include "runtime/ProcessorFeatures.h"
 #define LOCATOR_X87_CLONES 1
 #define LOCATOR_X87_CONVERSIONS(Result, name, parameters, arguments)                                                   \
     [[gnu::always_inline]] static inline Result name##X87Body parameters;                                              \
@@ -39,10 +39,10 @@
         return name##X87Body arguments;                                                                                \
     }                                                                                                                  \
     extern "C" {                                                                                                       \
-    [[gnu::flatten, gnu::no_sanitize("address", "thread", "undefined")]] static auto locator_x87_resolve_##name()      \
+    [[gnu::no_sanitize("address", "thread", "undefined")]] static auto locator_x87_resolve_##name()                    \
         -> decltype(&name##X87Default)                                                                                 \
     {                                                                                                                  \
-        return CPU_FEATURE_ACTIVE(SSE3) ? name##X87Sse3 : name##X87Default;                                            \
+        return rt::ProcessorHasSse3() ? name##X87Sse3 : name##X87Default;                                              \
     }                                                                                                                  \
     }                                                                                                                  \
     [[gnu::ifunc("locator_x87_resolve_" #name)]] Result name parameters;                                               \
