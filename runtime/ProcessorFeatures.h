@@ -3,12 +3,18 @@
 
 #pragma once
 
-namespace rt {
+#ifdef __cplusplus
+extern "C" {
+#else
+#include <stdbool.h>
+#endif
 
 // Whether this x86 processor runs SSE3, as glibc's loader found it when it
 // filled its table of features (<sys/platform/x86.h>): no cpuid of our own.
-// Built without the sanitizers' checks, because IFUNC resolvers ask it
-// while the loader relocates, before any sanitizer has set up its memory.
-bool ProcessorHasSse3();
+// IFUNC resolvers ask it while the loader relocates, before any sanitizer
+// has set up its memory, so it is built without them (runtime/CMakeLists.txt).
+bool locator_processor_has_sse3(void);
 
-} // namespace rt
+#ifdef __cplusplus
+}
+#endif

@@ -42,7 +42,7 @@
     [[gnu::no_sanitize("address", "thread", "undefined")]] static auto locator_x87_resolve_##name()                    \
         -> decltype(&name##X87Default)                                                                                 \
     {                                                                                                                  \
-        return rt::ProcessorHasSse3() ? name##X87Sse3 : name##X87Default;                                              \
+        return locator_processor_has_sse3() ? name##X87Sse3 : name##X87Default;                                        \
     }                                                                                                                  \
     }                                                                                                                  \
     [[gnu::ifunc("locator_x87_resolve_" #name)]] Result name parameters;                                               \
