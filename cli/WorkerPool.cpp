@@ -41,12 +41,17 @@ void WorkerPool::HelpUntil(const std::function<bool()> &done)
             ended_.wait(lock);
             continue;
         }
-        const std::function<void()> task = std::move(tasks_.front());
-        tasks_.pop_front();
-        lock.unlock();
-        task();
-        lock.lock();
+        RunFirst(lock);
     }
+}
+
+void WorkerPool::RunFirst(std::unique_lock<std::mutex> &lock)
+{
+    const std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
 }
 
 void WorkerPool::Work()
@@ -56,11 +61,7 @@ void WorkerPool::Work()
         queued_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
         if (closing_)
             return;
-        const std::function<void()> task = std::move(tasks_.front());
-        tasks_.pop_front();
-        lock.unlock();
-        task();
-        lock.lock();
+        RunFirst(lock);
         ended_.notify_all();
     }
 }

@@ -34,6 +34,8 @@ public:
 
 private:
     void Work();
+    // The first task queued, run with the lock let go.
+    void RunFirst(std::unique_lock<std::mutex> &lock);
 
     std::size_t threads_;
     std::vector<std::thread> workers_;

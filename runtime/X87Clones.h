@@ -39,7 +39,7 @@
         return name##X87Body arguments;                                                                                \
     }                                                                                                                  \
     extern "C" {                                                                                                       \
-    [[gnu::no_sanitize("address", "thread", "undefined")]] static auto locator_x87_resolve_##name()                    \
+    __attribute__((used, no_sanitize("address", "thread", "undefined"))) auto locator_x87_resolve_##name()             \
         -> decltype(&name##X87Default)                                                                                 \
     {                                                                                                                  \
         return locator_processor_has_sse3() ? name##X87Sse3 : name##X87Default;                                        \
