@@ -133,9 +133,9 @@ private:
     // The answer or error record of one line on `out`; the message of a refusal.
     std::optional<std::string> Line(LineReader::Result result, std::string_view line, Output &out) const
     {
-        const std::optional<std::string> failure = result == LineReader::Result::TooLong
-                                                       ? Message::LineTooLong(LineReader::kLongestLine)
-                                                       : AnswerLine(options_, requests_, line, out);
+        std::optional<std::string> failure = result == LineReader::Result::TooLong
+                                                 ? Message::LineTooLong(LineReader::kLongestLine)
+                                                 : AnswerLine(options_, requests_, line, out);
         if (failure)
             out.Error(*failure);
         return failure;

@@ -57,6 +57,7 @@ Run Batch(std::vector<std::string> arguments, std::string_view lines, std::size_
     const int input = MemoryFile(lines);
     arguments.insert(arguments.end(), {"-j", std::to_string(jobs), "/proc/self/fd/" + std::to_string(input)});
     std::vector<char *> argv;
+    argv.reserve(arguments.size());
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
     const int output = MemoryFile({});
