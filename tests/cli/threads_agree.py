@@ -190,7 +190,8 @@ def write_failures(program):
             got = run(program, arguments + ["-j", "8"], given=data, stdout=full, block=100)
         if (got[1], got[2]) != (expected[1], expected[2]) or expected[2] != 1:
             failures += 1
-            print(f"{arguments[0]} to /dev/full: {got[1:]} against {expected[1:]}")
+            print(f"{arguments[0]} to /dev/full: status {got[2]}, {got[1][-300:]!r} against {expected[2]}, "
+                  f"{expected[1][-300:]!r}")
         reader, writer = os.pipe()
         with tempfile.TemporaryFile() as file:
             file.write(data)
