@@ -7,7 +7,7 @@ good and bad lines and a log with bad records, compared line by line and
 record by record, and at the edges of blocks made tiny for the test
 (LOCATOR_CLI_TEST_BLOCK_BYTES): a line longer than a block, CR LF lines,
 records in pieces, --strict stopping in a later block than the one being
-written, and a write that fails in the middle.
+written, files in turn, and a write that fails in the middle.
 
     threads_agree.py LOCATOR_CLI
 
@@ -179,6 +179,26 @@ def edges(program, rng):
     return failures
 
 
+def several_files(program, rng):
+    """Files in turn, one missing, standard input among them: each counts
+    its own lines, and --strict stops in the second for all that follow."""
+    failures = 0
+    with tempfile.TemporaryDirectory() as folder:
+        names = []
+        for number in range(2):
+            names.append(os.path.join(folder, f"part{number}"))
+            with open(names[-1], "wb") as part:
+                part.write(mixed_lines(rng, 3000))
+        files = [names[0], os.path.join(folder, "missing"), "-", names[1]]
+        given = mixed_lines(rng, 50)
+        for arguments in (["batch", "dist"], ["batch", "dist", "--strict"]):
+            expected = run(program, arguments + ["-j", "1"] + files, given=given)
+            for jobs in JOBS:
+                got = run(program, arguments + ["-j", str(jobs)] + files, given=given, block=50)
+                failures += compare(f"{' '.join(arguments)} -j {jobs} over several files", expected, got)
+    return failures
+
+
 def write_failures(program):
     """To /dev/full and to a pipe closed in the middle, as with -j 1."""
     failures = 0
@@ -214,7 +234,7 @@ def main():
         sys.exit(__doc__)
     rng = random.Random(40)
     program = sys.argv[1]
-    failures = edges(program, rng) + write_failures(program) + large_log(program, rng) + large_batch(program, rng)
+    failures = edges(program, rng) + several_files(program, rng) + write_failures(program) + large_log(program, rng) + large_batch(program, rng)
     print(f"threads_agree: {failures} failures")
     return 1 if failures else 0
 
