@@ -47,25 +47,26 @@ constexpr Choice kFormats[] = {{"tsv", static_cast<int>(Format::Tsv)},
                                {"csv", static_cast<int>(Format::Csv)},
                                {"jsonl", static_cast<int>(Format::Jsonl)}};
 
-constexpr int kMostDigits = 17;
+constexpr std::size_t kMostDigits = 17;
 constexpr std::size_t kMostJobs = 1024;
+
+std::size_t WholeNumber(std::string_view value, std::string_view option, std::size_t least, std::size_t most)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < least || number > most)
+        throw geo::UsageError(Message::NotFromTo(option, value, least, most));
+    return number;
+}
 
 int Digits(std::string_view value, std::string_view option)
 {
-    int digits = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
-    if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
-        throw geo::UsageError(Message::NotFromTo(option, value, 0, kMostDigits));
-    return digits;
+    return static_cast<int>(WholeNumber(value, option, 0, kMostDigits));
 }
 
 std::size_t Jobs(std::string_view value, std::string_view option)
 {
-    std::size_t jobs = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
-    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
-        throw geo::UsageError(Message::NotFromTo(option, value, 1, kMostJobs));
-    return jobs;
+    return WholeNumber(value, option, 1, kMostJobs);
 }
 
 // Where an option applies: a set of these.
