@@ -13,6 +13,8 @@ namespace cli {
 
 std::size_t UsableCpus()
 {
+    // A fixed set holds 1024 CPUs; on a machine with more the call fails,
+    // and one thread is taken.
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     if (sched_getaffinity(0, sizeof cpus, &cpus) != 0)
