@@ -11,24 +11,24 @@ namespace adif {
 
 using geo::Message::Digits;
 
-namespace {
-
-void Write(std::streambuf &output, std::string_view bytes)
+void WriteBytes(std::streambuf &output, std::string_view bytes)
 {
     if (output.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
         static_cast<std::streamsize>(bytes.size()))
         throw ShortWrite();
 }
 
+namespace {
+
 void WriteEdited(std::streambuf &output, std::string_view bytes, const AdifFill &fill)
 {
     std::size_t done = 0;
     for (const auto &edit : fill.edits) {
-        Write(output, bytes.substr(done, edit.begin - done));
-        Write(output, fill.Text(edit));
+        WriteBytes(output, bytes.substr(done, edit.begin - done));
+        WriteBytes(output, fill.Text(edit));
         done = edit.end;
     }
-    Write(output, bytes.substr(done));
+    WriteBytes(output, bytes.substr(done));
 }
 
 void Report(std::ostream &errors, std::uint64_t record, std::uint64_t offset, const std::string &problem)
@@ -67,37 +67,48 @@ std::uint64_t RecordOffset(const AdifSegment &segment)
     return segment.offset + first;
 }
 
+bool AdifRecords::Fills(const AdifSegment &segment)
+{
+    const bool isRecord =
+        segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
+    const bool fills = !continued_ && segment.closer != AdifSegment::Closer::Header && isRecord;
+    continued_ = segment.continues;
+    return fills;
+}
+
+void FillOneRecord(const AdifSegment &segment, std::uint64_t record, const AdifFillOptions &options, AdifFill &fill,
+                   std::streambuf &output, std::ostream &errors, AdifSummary &summary)
+{
+    if (segment.problem) {
+        ++summary.outcomes[static_cast<std::size_t>(AdifOutcome::Unreadable)];
+        Report(errors, record, segment.problem->offset, ReaderProblem(*segment.problem));
+        WriteBytes(output, segment.bytes);
+        return;
+    }
+    FillRecord(segment, options, fill);
+    ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
+    summary.extensionsCut += fill.extensionCut ? 1 : 0;
+    if (fill.outcome == AdifOutcome::Unreadable)
+        Report(errors, record, RecordOffset(segment), fill.problem);
+    WriteEdited(output, segment.bytes, fill);
+}
+
 AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFillOptions &options, std::ostream &errors)
 {
     AdifSummary summary;
     AdifReader reader(input);
     AdifSegment segment;
     AdifFill fill;
-    bool continued = false; // the segment is the rest of an unreadable record
+    AdifRecords records;
     while (reader.Next(segment)) {
-        const bool isRecord =
-            segment.closer == AdifSegment::Closer::Record || !segment.fields.empty() || segment.problem.has_value();
         if (segment.closer != AdifSegment::Closer::Header)
             summary.tagsWithoutLength += segment.tagsWithoutLength;
-        if (continued || segment.closer == AdifSegment::Closer::Header || !isRecord) {
-            Write(output, segment.bytes);
-            continued = segment.continues;
+        if (!records.Fills(segment)) {
+            WriteBytes(output, segment.bytes);
             continue;
         }
         ++summary.records;
-        continued = segment.continues;
-        if (segment.problem) {
-            ++summary.outcomes[static_cast<std::size_t>(AdifOutcome::Unreadable)];
-            Report(errors, summary.records, segment.problem->offset, ReaderProblem(*segment.problem));
-            Write(output, segment.bytes);
-            continue;
-        }
-        FillRecord(segment, options, fill);
-        ++summary.outcomes[static_cast<std::size_t>(fill.outcome)];
-        summary.extensionsCut += fill.extensionCut ? 1 : 0;
-        if (fill.outcome == AdifOutcome::Unreadable)
-            Report(errors, summary.records, RecordOffset(segment), fill.problem);
-        WriteEdited(output, segment.bytes, fill);
+        FillOneRecord(segment, summary.records, options, fill, output, errors, summary);
     }
     return summary;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "adif/AdifFill.h"
+#include "adif/AdifReader.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace adif {
 
@@ -39,6 +41,24 @@ AdifSummary FillLog(std::streambuf &input, std::streambuf &output, const AdifFil
 // its reader: its first tag, as the messages of unreadable records tell.
 std::string ReaderProblem(const AdifProblem &problem);
 std::uint64_t RecordOffset(const AdifSegment &segment);
+// The steps of FillLog, for a reader that hands records to other threads.
+// Which segments it fills, in the order read: records, not the header, the
+// text around them, or the rest of a record too long to hold.
+class AdifRecords {
+public:
+    bool Fills(const AdifSegment &segment);
+
+private:
+    bool continued_ = false; // the next segment is the rest of an unreadable record
+};
+
+// Fills one record, numbered `record` from 1, writes it to `output` and its
+// problem to `errors`, and counts its outcome (not the record) in `summary`.
+void FillOneRecord(const AdifSegment &segment, std::uint64_t record, const AdifFillOptions &options, AdifFill &fill,
+                   std::streambuf &output, std::ostream &errors, AdifSummary &summary);
+
+// All of `bytes` to `output`, or ShortWrite.
+void WriteBytes(std::streambuf &output, std::string_view bytes);
 
 // Records read, filled, and left alone by reason, a line each, and what
 // was read past: extensions cut to 4 characters, tags without a length.

@@ -107,7 +107,7 @@ def generate(folder):
 def rates(build, header, records, stations):
     """Median records per second of the fill and of its two floors, in interleaved rounds."""
     subjects = {
-        "adif": ([os.path.join(build, "cli", "locator-cli"), "adif", "--home", HOME], [header, records]),
+        "adif": ([os.path.join(build, "cli", "locator-cli"), "adif", "--home", HOME, "-j", "1"], [header, records]),
         "reader that only finds the records": ([os.path.join(build, "bench", "adif_scan")], [header, records]),
         "geodesics alone": ([os.path.join(build, "bench", "dist_floor"), "adif"], [stations]),
     }
@@ -123,7 +123,7 @@ def rates(build, header, records, stations):
 
 def main():
     build = sys.argv[1]
-    fill = [os.path.join(build, "cli", "locator-cli"), "adif", "--home", HOME]
+    fill = [os.path.join(build, "cli", "locator-cli"), "adif", "--home", HOME, "-j", "1"]
     with tempfile.TemporaryDirectory(dir=os.path.join(build, "bench")) as folder:
         header, records, stations = generate(folder)
         print("  load {:.1f} {:.1f} {:.1f} on {} cores".format(*os.getloadavg(), os.cpu_count()))

@@ -6,7 +6,9 @@
 #include "adif/AdifLog.h"
 #include "cli/Descriptors.h"
 #include "cli/Errors.h"
+#include "cli/Jobs.h"
 #include "cli/Messages.h"
+#include "cli/ParallelLog.h"
 #include "cli/PointOption.h"
 #include "cli/ReplacingFile.h"
 #include "cli/Report.h"
@@ -59,12 +61,12 @@ ExitStatus RunAdif(const Options &options, DescriptorOutput &out)
                     geo::Message::Translated("%s is standard output as well: it would read what it writes", {input}));
             }
             log.Tie(out);
-            const auto summary = adif::FillLog(log, out, fill, errors);
+            const auto summary = FillLogOnJobs(JobsOf(options), log, out, fill, errors);
             out.Flush(); // a log not written whole gets no summary
             return Finish(summary, errors);
         }
         ReplacingFile file(output);
-        const auto summary = adif::FillLog(log, file.Buffer(), fill, errors);
+        const auto summary = FillLogOnJobs(JobsOf(options), log, file.Buffer(), fill, errors);
         file.Commit();
         return Finish(summary, errors);
     } catch (const SameFileError &error) {

@@ -4,9 +4,11 @@
 #include "cli/Batch.h"
 
 #include "cli/Fields.h"
+#include "cli/Jobs.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
+#include "cli/ParallelLines.h"
 #include "cli/Report.h"
 #include "cli/Requests.h"
 #include "geo/Errors.h"
@@ -96,6 +98,22 @@ private:
 
     void Lines(DescriptorInput &input, const std::optional<std::string> &shown)
     {
+        if (const std::size_t jobs = JobsOf(options_); jobs > 1) {
+            ParallelLines parallel(
+                jobs,
+                [this](LineReader::Result result, std::string_view line, Output &out) {
+                    return Line(result, line, out);
+                },
+                [this](std::streambuf &records) {
+                    return Output(records, options_.format, requests_.FieldNames(), options_.digits, ErrorField::Last);
+                },
+                [this, &shown](std::size_t number, const std::string &failure) {
+                    return Refused(shown, number, failure);
+                },
+                answers_);
+            stopped_ = !parallel.Run(input, options_.skipHeader);
+            return;
+        }
         LineReader reader(input);
         std::string_view line;
         for (std::size_t number = 1;; ++number) {
@@ -104,19 +122,31 @@ private:
                 return;
             if (number == 1 && options_.skipHeader)
                 continue;
-            const std::optional<std::string> failure = result == LineReader::Result::TooLong
-                                                           ? Message::LineTooLong(LineReader::kLongestLine)
-                                                           : AnswerLine(options_, requests_, line, output_);
-            if (!failure)
-                continue;
-            output_.Error(*failure);
-            Report(shown ? Message::InFileOnLine(*shown, number, *failure) : Message::OnLine(number, *failure));
-            status_ = kFailure;
-            if (options_.strict) {
+            const std::optional<std::string> failure = Line(result, line, output_);
+            if (failure && Refused(shown, number, *failure)) {
                 stopped_ = true;
                 return;
             }
         }
+    }
+
+    // The answer or error record of one line on `out`; the message of a refusal.
+    std::optional<std::string> Line(LineReader::Result result, std::string_view line, Output &out) const
+    {
+        std::optional<std::string> failure = result == LineReader::Result::TooLong
+                                                 ? Message::LineTooLong(LineReader::kLongestLine)
+                                                 : AnswerLine(options_, requests_, line, out);
+        if (failure)
+            out.Error(*failure);
+        return failure;
+    }
+
+    // Tells a refused line; true where that stops the batch.
+    bool Refused(const std::optional<std::string> &shown, std::size_t number, const std::string &failure)
+    {
+        Report(shown ? Message::InFileOnLine(*shown, number, failure) : Message::OnLine(number, failure));
+        status_ = kFailure;
+        return options_.strict;
     }
 
     const Options &options_;

@@ -83,12 +83,13 @@ public:
     const std::string &Name() const { return name_; }
     int Descriptor() const { return descriptor_; }
 
+    // Whether more input is there to be read without waiting (or the end).
+    bool Waiting() const;
+
 protected:
     int_type underflow() override;
 
 private:
-    bool Waiting() const;
-
     std::string name_;
     int descriptor_;
     DescriptorOutput *answers_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <span>
+#include <utility>
 
 namespace cli {
 
@@ -18,7 +19,10 @@ constexpr std::size_t kSurelyTooLong = LineReader::kLongestLine + kByteOrderMark
 
 } // namespace
 
-LineReader::LineReader(DescriptorInput &input) : input_(input), buffer_(2 * kLongestLine) {}
+LineReader::LineReader(DescriptorInput &input, std::function<void()> beforeWaiting)
+    : input_(input), beforeWaiting_(std::move(beforeWaiting)), buffer_(2 * kLongestLine)
+{
+}
 
 // Moves what is left to the front and reads more behind it.
 bool LineReader::Fill()
@@ -28,6 +32,8 @@ bool LineReader::Fill()
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
+    if (beforeWaiting_ && !input_.Waiting())
+        beforeWaiting_();
     const std::size_t read = input_.Read(std::span(buffer_).subspan(end_));
     end_ += read;
     eof_ = read == 0;

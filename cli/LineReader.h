@@ -6,6 +6,7 @@
 #include "cli/Descriptors.h"
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,9 @@ class LineReader {
 public:
     static constexpr std::size_t kLongestLine = 1 << 16;
 
-    explicit LineReader(DescriptorInput &input);
+    // beforeWaiting, where given, is called whenever the reader would wait
+    // for more input, with every line before it given out.
+    explicit LineReader(DescriptorInput &input, std::function<void()> beforeWaiting = {});
 
     enum class Result { Line, TooLong, End };
     // Read failures are std::system_error, as the input throws them.
@@ -33,6 +36,7 @@ private:
     Result SkipLongLine();
 
     DescriptorInput &input_;
+    std::function<void()> beforeWaiting_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

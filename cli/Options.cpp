@@ -42,15 +42,26 @@ constexpr Choice<Unit> kUnits[] = {
 constexpr Choice<InputFormat> kInputs[] = {{"tsv", InputFormat::Tsv}, {"csv", InputFormat::Csv}};
 constexpr Choice<Format> kFormats[] = {{"tsv", Format::Tsv}, {"csv", Format::Csv}, {"jsonl", Format::Jsonl}};
 
-constexpr int kMostDigits = 17;
+constexpr std::size_t kMostDigits = 17;
+constexpr std::size_t kMostJobs = 1024;
+
+std::size_t WholeNumber(std::string_view value, std::string_view option, std::size_t least, std::size_t most)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < least || number > most)
+        throw UsageError(Message::NotFromTo(option, value, least, most));
+    return number;
+}
 
 int Digits(std::string_view value, std::string_view option)
 {
-    int digits = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
-    if (error != std::errc() || end != value.data() + value.size() || digits < 0 || digits > kMostDigits)
-        throw UsageError(Message::NotFromTo(option, value, 0, kMostDigits));
-    return digits;
+    return static_cast<int>(WholeNumber(value, option, 0, kMostDigits));
+}
+
+std::size_t Jobs(std::string_view value, std::string_view option)
+{
+    return WholeNumber(value, option, 1, kMostJobs);
 }
 
 // Where an option applies: a set of these.
@@ -121,6 +132,7 @@ constexpr OptionRow kOptions[] = {
     {0, "no-paths", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.noPaths = true; }},
     {0, "grid", false, kMap, [](Options &o, std::string_view, std::string_view) { o.drawing.grid = true; }},
     {0, "overwrite", false, kAdif, [](Options &o, std::string_view, std::string_view) { o.overwrite = true; }},
+    {'j', "jobs", true, kRequests | kBatchOnly | kAdif, [](Options &o, std::string_view v, std::string_view n) { o.jobs = Jobs(v, n); }},
 };
 // clang-format on
 
@@ -157,7 +169,7 @@ public:
         if (current_ == kAdifCommand) {
             options_.adif = true;
             command_ = kAdifCommand;
-            where_ = kAdif;
+            where_ = kAdif | kBatchOnly; // a stream, as a batch is: -j applies
         } else if (current_ == kMapCommand) {
             options_.map = true;
             command_ = kMapCommand;

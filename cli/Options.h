@@ -58,6 +58,7 @@ struct Options {
     std::optional<std::string_view> fields; // dist -f/--fields, as given
     std::optional<std::string_view> home;   // adif --home
     bool overwrite = false;                 // adif --overwrite
+    std::optional<std::size_t> jobs;        // batch, adif -j/--jobs; default: cli::UsableCpus()
     // The request of a single command, the files of a batch, adif's IN and OUT, map's logs.
     std::vector<std::string_view> arguments;
 };

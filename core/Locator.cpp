@@ -4,6 +4,7 @@
 #include "core/Locator.h"
 
 #include "runtime/CheckedMath.h"
+#include "runtime/X87Clones.h"
 
 #include <algorithm>
 
@@ -94,7 +95,8 @@ std::int32_t MinutesInSquareB(std::int32_t mB)
 
 } // namespace
 
-LOCATOR_X87_CONVERSIONS std::string GeoToLocator(double longitude, double latitude, LocatorBuffer &result)
+LOCATOR_X87_CONVERSIONS(std::string, GeoToLocator, (double longitude, double latitude, LocatorBuffer &result),
+                        (longitude, latitude, result))
 {
     result.Assign("AA00AA");
     const std::int64_t wholeL = rt::Trunc(longitude);

@@ -173,6 +173,17 @@ def cut_headers():
     return cuts
 
 
+# The threads' target: a byte of command and options, a byte of threads and
+# block size, then lines for a batch that are also read as a log.
+THREADS_INPUTS = {
+    "dist_lines": b"\x02\x10JO62QM FN20XR\n13.4 52.52 -74 40.7\r\nXX\n\n1 2 3 4 5\nJO61EH JO62",
+    "strict_encode_csv": b"\x14\x25lon,lat\r\n13.4,52.52\r\n200,0\r\n1,2\r\n",
+    "decode_jsonl": b"\x31\xff" + b"JO61EH\nRR99XX\njo6\n" * 20,
+    "log_with_home": b"\x82\x03head<EOH><CALL:2>DL<GRIDSQUARE:4>JO62<EOR>\n<GRIDSQUARE:2>XX<EOR><BAD <EOR>"
+                     b"<NAME:3>J\xc3\xb6rg<GRIDSQUARE:6>FN20xr<ANT_PATH:1>L<EOR>rest <CALL:3>AB",
+}
+
+
 def write(folder, name, data):
     path = folder / name
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -193,6 +204,8 @@ def main():
         write(corpus / "distance", name, struct.pack("<4d", *values))
     for name, data in TWIN_INPUTS.items():
         write(corpus / "twin", name, data)
+    for name, data in THREADS_INPUTS.items():
+        write(corpus / "threads", name, data)
     for name, data in ADIF_LOGS.items():
         write(corpus / "adif", name + ".adi", data)
     for name, data in {**BITMAPS, **cut_headers()}.items():

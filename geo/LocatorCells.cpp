@@ -8,6 +8,7 @@
 #include "geo/Errors.h"
 #include "geo/Messages.h"
 #include "runtime/CheckedMath.h"
+#include "runtime/X87Clones.h"
 
 #include <cstdint>
 
@@ -136,7 +137,7 @@ std::string WindowLocator(Position position)
     return locator;
 }
 
-LOCATOR_X87_CONVERSIONS std::string ExactLocator(Position position, std::size_t length)
+LOCATOR_X87_CONVERSIONS(std::string, ExactLocator, (Position position, std::size_t length), (position, length))
 {
     std::string locator(length, ' ');
     for (const Axis &axis : {kLongitude, kLatitude}) {

@@ -178,19 +178,3 @@ consteval Extended ExtendedConstant(std::uint64_t significand, int exponent)
 
 } // namespace LOCATOR_ARITHMETIC
 } // namespace rt
-
-// For functions whose conversions of the extended type to integers are hot.
-// Before SSE3 the x87 could only convert in its rounding mode, so truncation
-// switches the control word twice per conversion; SSE3's fisttp truncates
-// directly. The compiler builds both clones and the dynamic loader picks one
-// once, so a processor without SSE3 still runs the default. Callers that
-// expect an exception live in other files: GCC 12 lets none out of a clone
-// called from its own file. Only the x87's own type converts this way: a
-// software extended type (LOCATOR_SOFT_EXTENDED) has nothing to clone.
-#if (defined(__x86_64__) || defined(__i386__)) && !LOCATOR_SOFT_EXTENDED
-#define LOCATOR_X87_CLONES 1
-#define LOCATOR_X87_CONVERSIONS __attribute__((target_clones("default", "sse3")))
-#else
-#define LOCATOR_X87_CLONES 0
-#define LOCATOR_X87_CONVERSIONS
-#endif

@@ -158,6 +158,11 @@ CASES = [
     ("usage_from_outside_batch", ["dist", "--from", "JO61EH", "JO62"], "", "", E + "option '--from' does not apply to 'dist'\n" + TRY, 2),
     ("usage_strict_outside_batch", ["decode", "--strict", "JO61EH"], "", "", E + "option '--strict' does not apply to 'decode'\n" + TRY, 2),
     ("usage_no_request", ["decode"], "", "", E + "missing field\n" + TRY, 2),
+    # -j: batch and adif only, 1 to 1024 threads; the answers as on one.
+    ("usage_no_jobs", ["batch", "decode", "-j", "0"], "", "", E + "-j: '0' is no whole number from 1 to 1024\n" + TRY, 2),
+    ("usage_too_many_jobs", ["adif", "--jobs=1025"], "", "", E + "--jobs: '1025' is no whole number from 1 to 1024\n" + TRY, 2),
+    ("usage_jobs_outside_batch", ["decode", "-j", "2", "JO61EH"], "", "", E + "option '-j' does not apply to 'decode'\n" + TRY, 2),
+    ("batch_jobs_attached", ["batch", "decode", "-j2"], "JO61EH\nXX\n", SW + "\t\t'XX' is no locator: character 1 must be a letter A-R\n", E + "line 2: 'XX' is no locator: character 1 must be a letter A-R\n", 1),
     ("batch_file_not_found", ["batch", "decode", "JO61EH"], "", "", E + "JO61EH: No such file or directory\n", 1),
     ("usage_bad_from", ["batch", "dist", "--from", "JO6"], "", "", E + "--from: 'JO6' is no point: 'JO6' is no locator: it has 3 characters, a locator has 2, 4, 6, 8, 10 or 12\n" + TRY, 2),
     # Answers: a batch's TSV answer ends in its empty error field, as CSV's does; no exponent; --precision up to 17.

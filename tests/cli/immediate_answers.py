@@ -7,9 +7,11 @@ and in a terminal, where one Ctrl-D at the start of a line ends the input,
 and a last line without a newline ends with two: one ends the line, the
 next the input, and a third is never needed.
 
-    immediate_answers.py LOCATOR_CLI
+    immediate_answers.py LOCATOR_CLI [OPTION]...
 
-A missing answer is a failure after WAIT seconds, never a hang.
+with the options after `batch decode` (the default -j takes every CPU the
+test may use; -j 8 makes sure of threads). A missing answer is a failure
+after WAIT seconds, never a hang.
 """
 import os
 import pty
@@ -40,7 +42,7 @@ def answer(descriptor):
 
 def coprocess(program):
     failures = 0
-    child = subprocess.Popen([program, "batch", "decode"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    child = subprocess.Popen(program, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL)
     for request, expected in LINES:
         child.stdin.write(request.encode() + b"\n")
@@ -64,7 +66,7 @@ def in_terminal(program):
     mode = termios.tcgetattr(follower)
     mode[3] &= ~termios.ECHO
     termios.tcsetattr(follower, termios.TCSANOW, mode)
-    child = subprocess.Popen([program, "batch", "decode"], stdin=follower, stdout=follower, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen(program, stdin=follower, stdout=follower, stderr=subprocess.DEVNULL)
     os.close(follower)
     return leader, child
 
@@ -111,9 +113,10 @@ def terminal_last_line_without_newline(program):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    failures = coprocess(sys.argv[1]) + terminal(sys.argv[1]) + terminal_last_line_without_newline(sys.argv[1])
+    program = [sys.argv[1], "batch", "decode", *sys.argv[2:]]
+    failures = coprocess(program) + terminal(program) + terminal_last_line_without_newline(program)
     print(f"immediate_answers: {failures} failures")
     return 1 if failures else 0
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/Extended.h"
+#include "runtime/X87Clones.h"
 
 #include <cstdint>
 
