@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 folders=()
-for folder in runtime core geo adif twin toolkit ui cli app tests bench fuzz; do
+for folder in $(awk '/^[a-z]/ { print $1 }' tools/rooms.txt) tests bench fuzz; do
   [ -d "$folder" ] && folders+=("$folder")
 done
 ours="^$root/($(IFS='|'; echo "${folders[*]}"))/"
