@@ -32,7 +32,7 @@ std::string LinkTarget(const std::string &path)
     constexpr int kMaxLinks = 40;
     std::string name = path;
     for (int links = 0;; ++links) {
-        struct stat status {};
+        struct stat status = {};
         if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return name;
         if (links == kMaxLinks) {
@@ -64,7 +64,7 @@ extern "C" void RemovePending(int signal)
 {
     if (pending != 0)
         unlink(pendingName.data());
-    struct sigaction standard {};
+    struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     sigaction(signal, &standard, nullptr);
     raise(signal);
@@ -78,11 +78,11 @@ void RemoveOnSignals(const std::string &temporary)
         return;
     std::memcpy(pendingName.data(), temporary.c_str(), temporary.size() + 1);
     pending = 1;
-    struct sigaction removal {};
+    struct sigaction removal = {};
     removal.sa_handler = RemovePending;
     sigemptyset(&removal.sa_mask);
     for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-        struct sigaction current {};
+        struct sigaction current = {};
         if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
             sigaction(signal, &removal, nullptr);
     }
@@ -113,7 +113,7 @@ int CarryOver(int descriptor, const struct stat *old)
 
 ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), target_(LinkTarget(path_))
 {
-    struct stat old {};
+    struct stat old = {};
     const bool exists = stat(target_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         inPlace_ = true;
@@ -186,16 +186,16 @@ void ReplacingFile::Commit()
 
 bool SameFile(const std::string &a, const std::string &b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first = {};
+    struct stat second = {};
     return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
 bool FeedsItself(int input, int output)
 {
-    struct stat in {};
-    struct stat out {};
+    struct stat in = {};
+    struct stat out = {};
     if (fstat(input, &in) != 0 || fstat(output, &out) != 0 || !S_ISREG(out.st_mode) || in.st_dev != out.st_dev ||
         in.st_ino != out.st_ino)
         return false;
