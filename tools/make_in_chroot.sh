@@ -35,8 +35,10 @@ rm -rf --one-file-system "$root/src"
 tools/copy_source.sh "$root/src" "$folder"
 # LeakSanitizer stops the threads it scans through ptrace, which qemu-user
 # does not emulate, and clang-tidy would take ten times as long on the same
-# tree: under qemu both are left to native runs.
+# tree: under qemu both are left to native runs. The exhaustive walks, which
+# take some 80 times as long there (26 minutes for the walk over every
+# locator), take every 97th case (tests/WalkStep.h); natively they run whole.
 environment=()
 [ "$arch" = "$(dpkg --print-architecture)" ] ||
-  environment=(ASAN_OPTIONS=detect_leaks=0 LINTED_NATIVELY="$(dpkg --print-architecture)")
+  environment=(ASAN_OPTIONS=detect_leaks=0 LINTED_NATIVELY="$(dpkg --print-architecture)" LOCATOR_WALK_STEP=97)
 tools/chroot.sh run "$root" env "${environment[@]}" sh -c 'cd /src && exec make "$@"' make "$@"
