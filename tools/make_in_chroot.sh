@@ -7,7 +7,7 @@
 # FOLDER/root and kept; the copy of the tree, FOLDER/root/src, is made anew
 # each time, and what make leaves there stays for the caller. Exits with 77
 # and says why when this machine lacks the means: no way to run ARCH's
-# programs, or no answer from the Debian archive.
+# programs, no root, or no answer from the Debian archive.
 #   usage: tools/make_in_chroot.sh ARCH FOLDER ARGUMENT...
 #   MIRROR the Debian archive (http://deb.debian.org/debian)
 set -euo pipefail
@@ -21,6 +21,7 @@ suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 root=$folder/root
 
 tools/emulation.sh "$arch"
+[ "$(id -u)" -eq 0 ] || { echo "make_in_chroot: a chroot needs root, and this is $(id -un)" >&2; exit 77; }
 if [ ! -d "$root" ]; then
   release=$mirror/dists/$suite/InRelease
   probe=$(mktemp)
