@@ -58,7 +58,10 @@ lint: setup
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
 
 # The package as a build daemon builds it, into DEB; where this machine
-# cannot (not root, or no archive), make deb builds it here, without its tests.
+# cannot (not root, or no archive), or BUILD_DAEMON is empty, make deb builds
+# it here, without its tests.
+BUILD_DAEMON ?= yes
+
 ifeq ($(HOST_ARCH),$(BUILD_ARCH))
 test: build fuzz-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -67,7 +70,7 @@ test: build fuzz-build
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
-	tools/build_daemon.sh this $(DEB) $(JOBS) || { [ $$? -eq 77 ] && $(MAKE) --no-print-directory deb; }
+	$(if $(BUILD_DAEMON),tools/build_daemon.sh this $(DEB) $(JOBS) || { [ $$? -eq 77 ] && $(MAKE) --no-print-directory deb; },$(MAKE) --no-print-directory deb)
 	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
 	tests/chroot/release_test.sh "$(RELEASE_CHROOT)" $(JOBS)
 	tools/emulated_tests.sh $(JOBS) $(filter-out $(BUILD_ARCH),$(EMULATED))

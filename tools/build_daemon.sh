@@ -20,7 +20,7 @@ cd "$(dirname "$0")/.."
 suite=$1
 folder=$2
 jobs=$3
-mirror=${MIRROR:-http://deb.debian.org/debian}
+. tools/releases.sh
 
 cannot() {
   echo "SKIPPED: 1 step, the package build on Debian $suite as a build daemon: $*"
@@ -32,22 +32,10 @@ fail() {
   exit 1
 }
 
-host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-case $suite in
-  this) suite=$host ;;
-  other)
-    case $host in
-      bookworm) suite=trixie ;;
-      trixie) suite=bookworm ;;
-      *) fail "this host runs '$host', neither bookworm nor trixie: name the release" ;;
-    esac
-    ;;
-esac
+suite=$(release_named "$suite")
+[ -n "$suite" ] || fail "no release to build for"
 [ "$(id -u)" -eq 0 ] || cannot "a chroot needs root, and this is $(id -un)"
-probe=$(mktemp)
-/usr/lib/apt/apt-helper -o Acquire::http::Timeout=20 download-file "$mirror/dists/$suite/InRelease" "$probe" \
-  >/dev/null 2>&1 || { rm -f "$probe"; cannot "Debian $suite's archive at $mirror cannot be reached"; }
-rm -f "$probe"
+archive_answers "$suite" || cannot "Debian $suite's archive at $mirror cannot be reached"
 
 root=$folder/root
 rm -rf --one-file-system "$folder"

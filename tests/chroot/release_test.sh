@@ -5,9 +5,10 @@
 # the package built with its tests as a build daemon does, in a chroot holding
 # only its Build-Depends (tools/build_daemon.sh, into build-deb-RELEASE/);
 # then a new chroot of that release with the tests' set-up (tools/chroot.sh,
-# in build-RELEASE/): first its isolation test, then, offline, lint with that
-# release's clang-format and clang-tidy (make lint) and the package test of
-# the build daemon's packages (tests/packaging/deb_test.sh). The rest of the
+# in build-RELEASE/): first its isolation test, then, offline, the build
+# with every warning an error and lint with that release's compiler,
+# clang-format and clang-tidy (make build lint), and the package test of the
+# build daemon's packages (tests/packaging/deb_test.sh). The rest of the
 # suite is the package build's own test run. Only the packages come from the
 # network; offline, no server of the host's, such as an X server on the same
 # display number, is in reach.
@@ -21,7 +22,7 @@ cd "$(dirname "$0")/../.."
 
 release=$1
 jobs=$2
-mirror=${MIRROR:-http://deb.debian.org/debian}
+. tools/releases.sh
 
 skip() {
   echo "SKIPPED: 1 step, the other Debian release's package build, lint and package test: $1"
@@ -34,21 +35,10 @@ fail() {
 }
 
 [ -n "$release" ] || skip "no release named (RELEASE_CHROOT is empty)"
-if [ "$release" = other ]; then
-  host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  case $host in
-    bookworm) release=trixie ;;
-    trixie) release=bookworm ;;
-    *) fail "this host runs '$host', neither bookworm nor trixie: name the release to test" ;;
-  esac
-fi
+release=$(release_named "$release")
+[ -n "$release" ] || fail "no release to test"
 [ "$(id -u)" -eq 0 ] || skip "a chroot needs root, and this is $(id -un) (RELEASE_CHROOT= leaves the step out)"
-
-probe=$(mktemp)
-trap 'rm -f "$probe"' EXIT
-/usr/lib/apt/apt-helper -o Acquire::http::Timeout=20 download-file "$mirror/dists/$release/InRelease" "$probe" \
-  >"$probe.log" 2>&1 || skip "Debian $release's archive at $mirror cannot be reached: $(tail -n 1 "$probe.log"; rm -f "$probe.log")"
-rm -f "$probe.log"
+archive_answers "$release" || skip "Debian $release's archive at $mirror cannot be reached"
 
 daemon=build-deb-$release
 status=0
@@ -77,14 +67,13 @@ tools/chroot.sh run "$root" /bin/sh -c "cd /src/locator && apt-get update && apt
   make setup SETUP=test" >"$folder/setup.log" 2>&1 ||
   { tail -n 30 "$folder/setup.log" >&2; fail "the set-up failed; the whole log: $folder/setup.log"; }
 
-echo "Debian $release: make lint, with clang $(tools/chroot.sh run "$root" clang-format --version | grep -o '[0-9][0-9.]*' | head -n 1) (log: $folder/lint.log)"
-tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make lint JOBS=$jobs" >"$folder/lint.log" 2>&1 ||
-  { tail -n 60 "$folder/lint.log" >&2; fail "lint failed; the whole log: $folder/lint.log"; }
+echo "Debian $release: make build lint, every warning an error, with clang $(tools/chroot.sh run "$root" clang-format --version | grep -o '[0-9][0-9.]*' | head -n 1) (log: $folder/lint.log)"
+tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make build lint JOBS=$jobs" >"$folder/lint.log" 2>&1 ||
+  { tail -n 60 "$folder/lint.log" >&2; fail "the build or lint failed; the whole log: $folder/lint.log"; }
 sed -n "s/^SKIPPED/Debian $release: SKIPPED/p" "$folder/lint.log"
 
 echo "Debian $release: the package test of the build daemon's packages (log: $folder/package-test.log)"
 tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator &&
-  cmake --build build -j $jobs --target close_window >/dev/null &&
   tests/packaging/deb_test.sh /src/debs/locator_*.deb /src/debs/locator-cli_*.deb build/tests/e2e/close_window" \
   >"$folder/package-test.log" 2>&1 ||
   { tail -n 30 "$folder/package-test.log" >&2; fail "the package test failed; the whole log: $folder/package-test.log"; }

@@ -64,7 +64,8 @@ TEST(DecoderEveryCode, GivesTheStatedSum)
 {
     int mismatches = 0;
     std::string locator = "AA00AA";
-    for (long long index = 0; index < 256 * 256 * 256; index += WalkStep()) {
+    constexpr long long kCodes = 256LL * 256 * 256;
+    for (long long index = 0; index < kCodes; index += WalkStep()) {
         const int letter = static_cast<int>(index >> 16);
         const int digit = static_cast<int>(index >> 8 & 255);
         const int subSquare = static_cast<int>(index & 255);
