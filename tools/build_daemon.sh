@@ -43,6 +43,7 @@ mkdir -p "$folder"
 echo "Debian $suite, build daemon: a chroot of build-essential in $root (log: $folder/create.log)"
 tools/chroot.sh create "$suite" "$(dpkg --print-architecture)" "$root" build-essential >"$folder/create.log" 2>&1 ||
   { tail -n 20 "$folder/create.log" >&2; fail "the chroot could not be made; the whole log: $folder/create.log"; }
+tests/chroot/isolation_test.sh "$root" || fail "the chroot does not keep its /dev, mounts and processes to itself"
 
 # The builder's account, written as the passwd package would; the builder
 # owns its home and the copy of the source, nothing else.

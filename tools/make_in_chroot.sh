@@ -30,6 +30,7 @@ if [ ! -d "$root" ]; then
   rm -f "$probe"
   mkdir -p "$folder"
   tools/chroot.sh create "$suite" "$arch" "$root" make
+  tests/chroot/isolation_test.sh "$root"
 fi
 
 rm -rf --one-file-system "$root/src"
