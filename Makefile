@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run    set up, build and start the program beside the map pictures
 # make test   set up, build and run every test, also under the sanitizers, and lint;
-#             then all of that again in a new chroot of the other Debian release,
-#             and the tests of runtime, core and cli for each EMULATED architecture
+#             build the package with its tests as a build daemon does, in a new
+#             chroot of this release holding only its Build-Depends, and test it
+#             installed; the same for the other Debian release, whose own clang
+#             lints the tree there; then the tests of runtime, core and cli for
+#             each EMULATED architecture (see the README for what each costs)
 # HOST_ARCH   the Debian architecture that make deb and make test build for:
 #             this machine's, or another one's in a chroot of this machine's
 #             release through qemu-user, natively there as that architecture's
@@ -16,13 +19,13 @@ SANITIZE ?= build-sanitize
 RUN      ?= build-run
 JOBS     ?= $(shell nproc)
 
-.PHONY: setup build run-build run test test-cli clean
+.PHONY: setup build run-build run test test-cli lint clean
 
 # What setup installs: what building and running need; that and what
 # building the Debian package needs; all that and the tools of the tests,
 # benchmarks, fuzzing and packaging; or what drawing the maps needs.
 SETUP ?= run
-test bench fuzz fuzz-build: SETUP = test
+test bench fuzz fuzz-build lint: SETUP = test
 test-cli: SETUP = cli
 deb: SETUP = deb
 maps: SETUP = maps
@@ -39,18 +42,35 @@ run: run-build
 	cd maps && ../$(RUN)/app/Locator
 
 # Everything with its tests, every warning an error.
+CONFIGURE_BUILD = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCATOR_WERROR=ON
+CONFIGURE_FUZZ  = cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+                  -DLOCATOR_FUZZ=ON -DLOCATOR_WERROR=ON
+
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCATOR_WERROR=ON
+	$(CONFIGURE_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# make lint  the layer check, clang-format and clang-tidy of this release on
+#            the configured builds, which it need not build
+lint: setup
+	$(CONFIGURE_BUILD)
+	$(CONFIGURE_FUZZ)
+	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
+
+# The package as a build daemon builds it, into DEB; where this machine
+# cannot (not root, or no archive), or BUILD_DAEMON is empty, make deb builds
+# it here, without its tests.
+BUILD_DAEMON ?= yes
+
 ifeq ($(HOST_ARCH),$(BUILD_ARCH))
-test: build fuzz-build deb
+test: build fuzz-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DLOCATOR_WITH_QT=OFF -DLOCATOR_SANITIZE=ON -DLOCATOR_WERROR=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
+	$(if $(BUILD_DAEMON),tools/build_daemon.sh this $(DEB) $(JOBS) || { [ $$? -eq 77 ] && $(MAKE) --no-print-directory deb; },$(MAKE) --no-print-directory deb)
 	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
 	tests/chroot/release_test.sh "$(RELEASE_CHROOT)" $(JOBS)
 	tools/emulated_tests.sh $(JOBS) $(filter-out $(BUILD_ARCH),$(EMULATED))
@@ -71,11 +91,13 @@ test-cli: setup
 	ctest --test-dir $(CLI_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(DEB) $(CLI_BUILD)
-	rm -rf --one-file-system build-bookworm build-trixie build-chroot-*
+	rm -rf $(BUILD) $(SANITIZE) $(FUZZ) $(RUN) $(CLI_BUILD) $(BENCH)
+	rm -rf --one-file-system $(DEB) build-deb-* build-bookworm build-trixie build-chroot-*
 
-# The release whose chroot make test also runs the suite in, in build-RELEASE/:
-# "other" is trixie on bookworm and bookworm on trixie; empty leaves it out.
+# The release whose package make test also builds as a build daemon, in
+# build-deb-RELEASE/, and whose test chroot, build-RELEASE/, lints the tree and
+# tests that package: "other" is trixie on bookworm and bookworm on trixie;
+# empty leaves it out.
 RELEASE_CHROOT ?= other
 
 # make fuzz     fuzz the libFuzzer targets one after another, FUZZ_SECONDS each
@@ -91,7 +113,7 @@ PREFIX       ?= /usr/local
 .PHONY: fuzz-build fuzz install
 
 fuzz-build: setup
-	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLOCATOR_FUZZ=ON -DLOCATOR_WERROR=ON
+	$(CONFIGURE_FUZZ)
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 
 fuzz: fuzz-build

@@ -89,10 +89,10 @@ std::optional<geo::Position> StationPosition(const RecordFields &fields, Slot la
             throw geo::InputError(
                 geo::Message::Translated("%s and %s go together", {kSlotNames[lat], kSlotNames[lon]}));
         }
-        const auto lonText = Named(
-            kSlotNames[lon], [&] { return LocationCoordinate(fields.Value(lon), "EW"); });
-        const auto latText = Named(
-            kSlotNames[lat], [&] { return LocationCoordinate(fields.Value(lat), "NS"); });
+        const auto readLon = [&] { return LocationCoordinate(fields.Value(lon), "EW"); };
+        const auto readLat = [&] { return LocationCoordinate(fields.Value(lat), "NS"); };
+        const auto lonText = Named(kSlotNames[lon], readLon);
+        const auto latText = Named(kSlotNames[lat], readLat);
         return Named(NameList(lat, lon), [&] { return geo::ReadPosition(lonText, latText, geo::Notation{}); });
     }
     if (fields.Has(ext) && fields.Value(grid).size() != 8) {

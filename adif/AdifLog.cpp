@@ -120,9 +120,8 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
     // A reason's line only where it has records; each text a literal, as
     // the catalogue's extraction finds it.
     const auto reason = [&](AdifOutcome outcome, const std::string &text) {
-        if (summary.Count(outcome) > 0) {
+        if (summary.Count(outcome) > 0)
             errors << text << '\n';
-        }
     };
     const auto filled = summary.Count(AdifOutcome::Filled) + summary.Count(AdifOutcome::FilledWithoutBearing);
     errors << Translated("records read: %s", {Digits(summary.records)}) << '\n';

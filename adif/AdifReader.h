@@ -115,9 +115,8 @@ private:
 // ADIF names compare without regard to case.
 inline bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(
-               a.begin(), a.end(), b.begin(), [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); });
+    const auto same = [](char x, char y) { return geo::AsciiUpper(x) == geo::AsciiUpper(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
 }
 
 // Whether text is only ADIF's blanks (space, tab, CR and LF), or empty.

@@ -14,14 +14,14 @@ namespace {
 
 bool HasLower(std::string_view text)
 {
-    return std::any_of(
-        text.begin(), text.end(), [](char c) { return geo::AsciiUpper(c) != c; });
+    const auto lower = [](char c) { return geo::AsciiUpper(c) != c; };
+    return std::any_of(text.begin(), text.end(), lower);
 }
 
 bool HasUpper(std::string_view text)
 {
-    return std::any_of(
-        text.begin(), text.end(), [](char c) { return geo::AsciiLower(c) != c; });
+    const auto upper = [](char c) { return geo::AsciiLower(c) != c; };
+    return std::any_of(text.begin(), text.end(), upper);
 }
 
 // <NAME:LENGTH[:TYPE]>VALUE, the name in lower case where asked for.

@@ -23,9 +23,36 @@ struct Parsed {
     QString usage;
 };
 
+// Qt's documented options (QGuiApplication's, QApplication's and those of
+// X11), taken by the application object: known to the parser that reads the
+// arguments before that object, so that anything else is refused there,
+// display or not, and hidden from the usage text, as they are Qt's.
+const char *const kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",      "style",
+    "stylesheet"};
+const char *const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+enum class QtOptions { Taken, Known };
+
+void AddQtOptions(QCommandLineParser &parser)
+{
+    for (const char *name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : kQtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // The descriptions of both options are Qt's own texts, so Qt's catalogue
-// translates them; the rest of the program speaks German.
-Parsed Parse(const QStringList &arguments)
+// translates them; the rest of the program speaks German. Qt's options are
+// either taken out of the arguments already, or known here.
+Parsed Parse(const QStringList &arguments, QtOptions qt)
 {
     QCommandLineParser parser;
     // Qt's options are single words after one dash; read that way they are
@@ -41,6 +68,8 @@ Parsed Parse(const QStringList &arguments)
         {QStringLiteral("v"), QStringLiteral("version")},
         QCoreApplication::translate("QCommandLineParser", "Displays version information."));
     parser.addOptions({help, version});
+    if (qt == QtOptions::Known)
+        AddQtOptions(parser);
     Parsed parsed;
     parsed.ok = parser.parse(arguments);
     parsed.error = parser.errorText();
@@ -82,14 +111,24 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext & /*context*/, const QSt
 
 } // namespace
 
+void Refuse(const Parsed &parsed)
+{
+    Print(stderr, QStringLiteral("locator: %1\n%2").arg(parsed.error, parsed.usage));
+}
+
 std::optional<int> AnswerWithoutWindow(int argc, char *argv[])
 {
     const QStringList arguments = Arguments(argc, argv);
-    if (const Parsed first = Parse(arguments); !first.help && !first.version)
+    if (const Parsed first = Parse(arguments, QtOptions::Known); first.ok && !first.help && !first.version)
         return {};
+    // Read again for Qt's translations of the texts, which need the core application.
     QCoreApplication core(argc, argv);
     tk::InstallQtTranslation(core);
-    const Parsed parsed = Parse(arguments);
+    const Parsed parsed = Parse(arguments, QtOptions::Known);
+    if (!parsed.ok) {
+        Refuse(parsed);
+        return 2;
+    }
     if (parsed.help)
         Print(stdout, parsed.usage);
     else
@@ -100,10 +139,10 @@ std::optional<int> AnswerWithoutWindow(int argc, char *argv[])
 
 std::optional<int> RefuseStrayArguments(const QStringList &arguments)
 {
-    const Parsed parsed = Parse(arguments);
+    const Parsed parsed = Parse(arguments, QtOptions::Taken);
     if (parsed.ok)
         return {};
-    Print(stderr, QStringLiteral("locator: %1\n%2").arg(parsed.error, parsed.usage));
+    Refuse(parsed);
     return 2;
 }
 

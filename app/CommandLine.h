@@ -12,8 +12,10 @@
 // -style …) belong to the application object, which takes them out of the
 // arguments. Anything else is refused with the usage text.
 
-// Answers --help or --version, which need no display, before the window's
-// application object, which does, comes to be. The exit status once answered.
+// Answers --help or --version, which need no display, and refuses with the
+// usage text what is neither the program's option nor one of Qt's, before
+// the window's application object, which needs a display, comes to be. The
+// exit status once answered or refused.
 std::optional<int> AnswerWithoutWindow(int argc, char *argv[]);
 
 // The arguments that the application object left: a stray one is refused

@@ -59,7 +59,7 @@ Reached LinkTarget(const std::string &path)
     constexpr int kMaxLinks = 40;
     std::string name = path;
     for (int links = 0;; ++links) {
-        struct stat status {};
+        struct stat status = {};
         if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return {name};
         if (NamesAnOpenFile(name))
@@ -117,7 +117,7 @@ extern "C" void RemovePending(int signal)
 {
     if (pending != 0)
         unlink(pendingName.data());
-    struct sigaction standard {};
+    struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     sigaction(signal, &standard, nullptr);
     raise(signal);
@@ -133,11 +133,11 @@ void RemoveOnSignals(const std::string &temporary)
         return;
     std::memcpy(pendingName.data(), temporary.c_str(), temporary.size() + 1);
     pending = 1;
-    struct sigaction removal {};
+    struct sigaction removal = {};
     removal.sa_handler = RemovePending;
     sigemptyset(&removal.sa_mask);
     for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-        struct sigaction current {};
+        struct sigaction current = {};
         if (sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
             current.sa_handler == SIG_DFL)
             sigaction(signal, &removal, nullptr);
@@ -171,7 +171,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path))
 {
     const Reached reached = LinkTarget(path_);
     target_ = reached.name;
-    struct stat old {};
+    struct stat old = {};
     const bool exists = !reached.openFile && stat(target_.c_str(), &old) == 0;
     if (reached.openFile || (exists && !S_ISREG(old.st_mode))) {
         inPlace_ = true;
@@ -243,16 +243,16 @@ void ReplacingFile::Commit()
 
 bool SameFile(const std::string &a, const std::string &b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first = {};
+    struct stat second = {};
     return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
 bool FeedsItself(int input, int output)
 {
-    struct stat in {};
-    struct stat out {};
+    struct stat in = {};
+    struct stat out = {};
     if (fstat(input, &in) != 0 || fstat(output, &out) != 0 || !S_ISREG(out.st_mode) || in.st_dev != out.st_dev ||
         in.st_ino != out.st_ino)
         return false;

@@ -83,7 +83,7 @@ QImage ReadBitmapFile(const QString &name)
     const Descriptor file(path);
     if (file.get() < 0)
         throw OpenFailure(path, errno);
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(file.get(), &status) != 0)
         throw OpenFailure(path, errno);
     if (!S_ISREG(status.st_mode))

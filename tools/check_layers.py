@@ -5,33 +5,68 @@
 
     tools/check_layers.py [ROOT]
 
-runtime <- core <- ui, runtime <- toolkit <- ui, core <- geo <- adif <- map <- cli,
-core <- twin (both arithmetics side by side, for the comparisons), cli <-
-python (which writes a log's file by cli's own file code), app on top; the
-tests of a layer may use that layer and those below it, their own
-folder and the shared headers directly in tests/, which use only each other;
-benchmarks and fuzz targets sit on top like app.
+The layers are the rooms of tools/rooms.txt: each may use those its line
+stands on, all they stand on, and those whose lines say it is under them;
+the tests of a layer may use that layer and those below it, their own folder
+and the shared headers directly in tests/, which use only each other;
+benchmarks, fuzz targets and the end-to-end tests sit on top. The rooms'
+order must let each be built after all it stands on.
 """
 
 import pathlib
 import re
 import sys
 
-BELOW = {
-    "runtime": set(),
-    "core": {"runtime"},
-    "toolkit": {"runtime"},
-    "ui": {"core", "toolkit", "runtime"},
-    "geo": {"core", "runtime"},
-    "adif": {"geo", "core", "runtime"},
-    "map": {"adif", "geo", "core", "runtime"},
-    "cli": {"map", "adif", "geo", "core", "runtime"},
-    "python": {"cli", "map", "adif", "geo", "core", "runtime"},
-    "app": {"ui", "core", "toolkit", "runtime"},
-    "twin": {"core", "runtime"},
-}
-LAYERS = set(BELOW)
-ON_TOP = {"app", "bench", "fuzz", "tests/e2e"}
+WORD = re.compile(r"[a-z]+")
+
+
+def read_rooms(root):
+    """The rooms of tools/rooms.txt in order, and the rooms each stands on directly."""
+    order, rooms = [], {}
+    for line in (root / "tools" / "rooms.txt").read_text(encoding="utf-8").splitlines():
+        if not WORD.match(line):
+            continue
+        room, *words = line.split()
+        order.append(room)
+        part = "on"
+        for word in words:
+            if word in ("on", "under", "if"):
+                part = word
+            elif part == "on":
+                rooms.setdefault(room, set()).add(word)
+            elif part == "under":
+                rooms.setdefault(word, set()).add(room)
+        rooms.setdefault(room, set())
+    return order, rooms
+
+
+def below(rooms):
+    """Each room's rooms below it: those it stands on, and all they stand on."""
+    closed = {}
+
+    def close(room):
+        if room not in closed:
+            closed[room] = set()
+            for lower in rooms.get(room, ()):
+                closed[room] |= {lower} | close(lower)
+        return closed[room]
+
+    for room in rooms:
+        close(room)
+    return closed
+
+
+def misordered(order, rooms):
+    """The rooms that stand on one no line before theirs names: the build would not know it yet."""
+    return [f"tools/rooms.txt: {room} stands on {lower}, which no line before it names"
+            for index, room in enumerate(order) for lower in sorted(rooms[room]) if lower not in order[:index]]
+
+
+ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent).resolve()
+ORDER, ROOMS = read_rooms(ROOT)
+BELOW = below(ROOMS)
+LAYERS = set(ORDER)
+ON_TOP = {"bench", "fuzz", "tests/e2e"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 
@@ -69,8 +104,8 @@ def target_of(root, source, name):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent).resolve()
-    crossings = []
+    root = ROOT
+    crossings = misordered(ORDER, ROOMS)
     for top in sorted(LAYERS | {"tests", "bench", "fuzz"}):
         for source in sorted((root / top).rglob("*")):
             if source.suffix not in (".cpp", ".h"):

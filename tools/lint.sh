@@ -5,28 +5,28 @@
 # (tools/check_layers.py), clang-format must leave every file as it stands,
 # and clang-tidy (checks in .clang-tidy) must find nothing in the project's
 # .cpp files that the given builds compile; generated files (moc, rcc) in
-# the build trees are skipped. The tree is kept clean for the clang-format
-# and clang-tidy of Debian 12 (14): those of Debian 13 (19) break some lines
-# otherwise and bring checks of their own, so under any other version both
-# are skipped, said so, and make test's run in a Debian 12 chroot runs them.
+# the build trees are skipped, but made first, as the sources include some.
+# The builds need only be configured. The tree is kept clean for the
+# clang-format and clang-tidy of both supported releases, 14 on Debian 12 and
+# 19 on Debian 13; under any other version both are skipped, and said so.
 #   usage: tools/lint.sh BUILD_FOLDER...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 folders=()
-for folder in runtime core geo adif map twin toolkit ui cli app tests bench fuzz; do
+for folder in $(awk '/^[a-z]/ { print $1 }' tools/rooms.txt) tests bench fuzz; do
   [ -d "$folder" ] && folders+=("$folder")
 done
 ours="^$root/($(IFS='|'; echo "${folders[*]}"))/"
 
-kept_for=14
+kept_for="14 19"
 
 status=0
 tools/check_layers.py || status=1
 version=$(clang-format --version | sed -n 's/.*clang-format version \([0-9][0-9]*\)\..*/\1/p')
-if [ "$version" != "$kept_for" ]; then
-  echo "SKIPPED: 1 step, clang-format and clang-tidy: the tree is kept clean for version $kept_for, this is '$version'"
+if ! grep -qw -- "$version" <<<"$kept_for"; then
+  echo "SKIPPED: 1 step, clang-format and clang-tidy: the tree is kept clean for versions $kept_for, this is '$version'"
   exit "$status"
 fi
 # Under qemu-user clang-tidy takes ten times as long, on the tree that the
@@ -44,6 +44,8 @@ trap 'rm -rf "$database"' EXIT
 builds=()
 for build in "$@"; do
   builds+=("$(cd "$build" && pwd)")
+  mapfile -t generators < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \([A-Za-z0-9_.-]*_autogen\)$/\1/p')
+  [ ${#generators[@]} -eq 0 ] || cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${generators[@]}" >/dev/null
 done
 # The headers, also as the builds' layer links reach them.
 headers="^($root|$(IFS='|'; echo "${builds[*]/%//layers/[a-z]+}"))/($(IFS='|'; echo "${folders[*]}"))/"

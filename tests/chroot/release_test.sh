@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The whole test suite on another Debian release, as a new user and a build
-# daemon meet it there: in a new chroot of that release (tools/chroot.sh)
-# in build-SUITE/, first its isolation test, then the README's commands on a
-# copy of the tree (apt-get install make, make test), then
-# `dpkg-buildpackage -us -uc -b` with the package's tests on another copy.
-# Only the packages come from the network: make's set-up (tools/setup.sh test)
-# runs first, then the tests run offline, where no server of the host's, such
-# as an X server on the same display number, is in reach.
+# The other Debian release, as its build daemon and a packager meet the tree:
+# the package built with its tests as a build daemon does, in a chroot holding
+# only its Build-Depends (tools/build_daemon.sh, into build-deb-RELEASE/);
+# then a new chroot of that release with the tests' set-up (tools/chroot.sh,
+# in build-RELEASE/): first its isolation test, then, offline, the build
+# with every warning an error and lint with that release's compiler,
+# clang-format and clang-tidy (make build lint), and the package test of the
+# build daemon's packages (tests/packaging/deb_test.sh). The rest of the
+# suite is the package build's own test run. Only the packages come from the
+# network; offline, no server of the host's, such as an X server on the same
+# display number, is in reach.
 # RELEASE "other" is the other supported release than the host's: trixie on
-# bookworm, bookworm on trixie. Without access to the Debian archive the
-# step is skipped, with its reason; any other failure fails it.
+# bookworm, bookworm on trixie. Not root, or without access to the Debian
+# archive, the step is skipped with its reason; any other failure fails it.
 #   usage: tests/chroot/release_test.sh RELEASE JOBS
 #   MIRROR the Debian archive (http://deb.debian.org/debian)
 set -euo pipefail
@@ -19,10 +22,10 @@ cd "$(dirname "$0")/../.."
 
 release=$1
 jobs=$2
-mirror=${MIRROR:-http://deb.debian.org/debian}
+. tools/releases.sh
 
 skip() {
-  echo "SKIPPED: 1 step, the test run in a chroot of another Debian release: $1"
+  echo "SKIPPED: 1 step, the other Debian release's package build, lint and package test: $1"
   exit 0
 }
 
@@ -32,53 +35,47 @@ fail() {
 }
 
 [ -n "$release" ] || skip "no release named (RELEASE_CHROOT is empty)"
-if [ "$release" = other ]; then
-  host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  case $host in
-    bookworm) release=trixie ;;
-    trixie) release=bookworm ;;
-    *) fail "this host runs '$host', neither bookworm nor trixie: name the release to test" ;;
-  esac
-fi
-[ "$(id -u)" -eq 0 ] || fail "a chroot needs root; run make test as root, or with RELEASE_CHROOT= to leave this step out"
+release=$(release_named "$release")
+[ -n "$release" ] || fail "no release to test"
+[ "$(id -u)" -eq 0 ] || skip "a chroot needs root, and this is $(id -un) (RELEASE_CHROOT= leaves the step out)"
+archive_answers "$release" || skip "Debian $release's archive at $mirror cannot be reached"
 
-probe=$(mktemp)
-trap 'rm -f "$probe"' EXIT
-/usr/lib/apt/apt-helper -o Acquire::http::Timeout=20 download-file "$mirror/dists/$release/InRelease" "$probe" \
-  >"$probe.log" 2>&1 || skip "Debian $release's archive at $mirror cannot be reached: $(tail -n 1 "$probe.log"; rm -f "$probe.log")"
-rm -f "$probe.log"
+daemon=build-deb-$release
+status=0
+tools/build_daemon.sh "$release" "$daemon" "$jobs" || status=$?
+case $status in
+  0) ;;
+  77) exit 0 ;;
+  *) fail "the package build as a build daemon failed" ;;
+esac
 
 folder=build-$release
 root=$folder/root
 rm -rf --one-file-system "$folder"
 mkdir -p "$folder"
-echo "Debian $release: creating the chroot in $root (log: $folder/create.log)"
+echo "Debian $release: creating the test chroot in $root (log: $folder/create.log)"
 tools/chroot.sh create "$release" "$(dpkg --print-architecture)" "$root" >"$folder/create.log" 2>&1 ||
   { tail -n 20 "$folder/create.log" >&2; fail "the chroot could not be set up; the whole log: $folder/create.log"; }
 tests/chroot/isolation_test.sh "$root" || fail "the chroot does not keep its /dev, mounts and processes to itself"
 
-tools/copy_source.sh "$root/src/locator" "$folder"
-tools/copy_source.sh "$root/src/package/locator" "$folder"
+tools/copy_source.sh "$root/src/locator" "$folder" "$daemon"
+mkdir -p "$root/src/debs"
+cp "$daemon"/locator_*.deb "$daemon"/locator-cli_*.deb "$root/src/debs/"
 
 echo "Debian $release: apt-get install make, make setup SETUP=test (log: $folder/setup.log)"
 tools/chroot.sh run "$root" /bin/sh -c "cd /src/locator && apt-get update && apt-get install -y make &&
   make setup SETUP=test" >"$folder/setup.log" 2>&1 ||
   { tail -n 30 "$folder/setup.log" >&2; fail "the set-up failed; the whole log: $folder/setup.log"; }
 
-echo "Debian $release: make test (log: $folder/make-test.log)"
-tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make test JOBS=$jobs RELEASE_CHROOT= EMULATED=" \
-  >"$folder/make-test.log" 2>&1 ||
-  { tail -n 60 "$folder/make-test.log" >&2; fail "make test failed; the whole log: $folder/make-test.log"; }
-sed -n '/tests passed/,/^$/p' "$folder/make-test.log"
-sed -n "s/^SKIPPED/Debian $release: SKIPPED/p" "$folder/make-test.log"
+echo "Debian $release: make build lint, every warning an error, with clang $(tools/chroot.sh run "$root" clang-format --version | grep -o '[0-9][0-9.]*' | head -n 1) (log: $folder/lint.log)"
+tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator && make build lint JOBS=$jobs" >"$folder/lint.log" 2>&1 ||
+  { tail -n 60 "$folder/lint.log" >&2; fail "the build or lint failed; the whole log: $folder/lint.log"; }
+sed -n "s/^SKIPPED/Debian $release: SKIPPED/p" "$folder/lint.log"
 
-echo "Debian $release: dpkg-buildpackage -us -uc -b with the tests (log: $folder/package-build.log)"
-tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/package/locator &&
-  DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage -us -uc -b" >"$folder/package-build.log" 2>&1 ||
-  { tail -n 60 "$folder/package-build.log" >&2; fail "the package build failed; the whole log: $folder/package-build.log"; }
-grep -E 'Test +#[0-9]+: e2e\.announcements |tests passed|tests failed|\(Skipped\)|\(Not Run\)' "$folder/package-build.log" || true
-grep -q 'e2e\.announcements .*Passed' "$folder/package-build.log" ||
-  fail "the package build did not pass the announcements test"
-echo "Debian $release: built against Qt $(tools/chroot.sh run "$root" dpkg-query -W -f='${Version}' qt6-base-dev)," \
-  "$(grep -o 'announcements by [a-z]*; orca --version: .*' "$folder/package-build.log" | head -n 1)"
-echo "Debian $release: make test and the package build with its tests passed"
+echo "Debian $release: the package test of the build daemon's packages (log: $folder/package-test.log)"
+tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator &&
+  tests/packaging/deb_test.sh /src/debs/locator_*.deb /src/debs/locator-cli_*.deb build/tests/e2e/close_window" \
+  >"$folder/package-test.log" 2>&1 ||
+  { tail -n 30 "$folder/package-test.log" >&2; fail "the package test failed; the whole log: $folder/package-test.log"; }
+echo "Debian $release: built against Qt $(tools/chroot.sh run "$root" dpkg-query -W -f='${Version}' qt6-base-dev)"
+echo "Debian $release: the package built as a build daemon with its tests, lint and the package test passed"

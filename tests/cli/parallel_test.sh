@@ -71,7 +71,15 @@ parallel --will-cite --pipe --keep-order "$cli" batch dist <"$scratch/requests" 
 
 [ "$(wc -l <"$scratch/one")" -eq "$lines" ] || fail "one run: $(wc -l <"$scratch/one") output lines for $lines"
 cmp "$scratch/one" "$scratch/many" || fail "parallel --pipe --keep-order gives other bytes than one run"
-# Each block counts its own lines, so only the number of messages must agree.
-[ "$(wc -l <"$scratch/one.err")" -eq "$(wc -l <"$scratch/many.err")" ] ||
-  fail "one run wrote $(wc -l <"$scratch/one.err") messages, the blocks $(wc -l <"$scratch/many.err")"
+# Each block counts its own lines, so the messages must agree but for their
+# line numbers. Parallel writes lines of its own there too, such as lscpu's
+# complaint where /sys is absent (a build daemon's chroot): only the
+# program's own, which name it first, are its messages.
+messages() {
+  grep '^locator-cli: ' "$1" | sed 's/^locator-cli: line [0-9]*: /locator-cli: line N: /' || true
+}
+[ "$(grep -vc '^locator-cli: ' "$scratch/one.err")" -eq 0 ] ||
+  fail "one run wrote lines that are no messages of the program: $(grep -v '^locator-cli: ' "$scratch/one.err")"
+[ "$(messages "$scratch/one.err")" = "$(messages "$scratch/many.err")" ] ||
+  fail "one run wrote $(wc -l <"$scratch/one.err") messages, the blocks $(messages "$scratch/many.err" | wc -l) others"
 echo "parallel_test: $lines lines, the same bytes"

@@ -5,6 +5,7 @@
 #include "runtime/CheckedMath.h"
 
 #include "../EscapedText.h"
+#include "../WalkStep.h"
 
 #include <gtest/gtest.h>
 
@@ -63,21 +64,23 @@ TEST(DecoderEveryCode, GivesTheStatedSum)
 {
     int mismatches = 0;
     std::string locator = "AA00AA";
-    for (int letter = 0; letter < 256; ++letter)
-        for (int digit = 0; digit < 256; ++digit)
-            for (int subSquare = 0; subSquare < 256; ++subSquare) {
-                locator[0] = locator[1] = static_cast<char>(letter);
-                locator[2] = locator[3] = static_cast<char>(digit);
-                locator[4] = locator[5] = static_cast<char>(subSquare);
-                const int d = digit >= '0' && digit <= '9' ? digit - '0' : 0;
-                const double west = rt::StoreDouble(static_cast<Extended>((letter - 65) * 20 - 180 + 2 * d) +
-                                                    static_cast<Extended>(subSquare - 65) / 12);
-                const double south = rt::StoreDouble(static_cast<Extended>((letter - 65) * 10 - 90 + d) +
-                                                     static_cast<Extended>(subSquare - 65) / 24);
-                if ((core::LocatorToLongitude(locator) != west || core::LocatorToLatitude(locator) != south) &&
-                    ++mismatches <= 5)
-                    ADD_FAILURE() << letter << " " << digit << " " << subSquare;
-            }
+    constexpr long long kCodes = 256LL * 256 * 256;
+    for (long long index = 0; index < kCodes; index += WalkStep()) {
+        const int letter = static_cast<int>(index >> 16);
+        const int digit = static_cast<int>(index >> 8 & 255);
+        const int subSquare = static_cast<int>(index & 255);
+        locator[0] = locator[1] = static_cast<char>(letter);
+        locator[2] = locator[3] = static_cast<char>(digit);
+        locator[4] = locator[5] = static_cast<char>(subSquare);
+        const int d = digit >= '0' && digit <= '9' ? digit - '0' : 0;
+        const double west = rt::StoreDouble(static_cast<Extended>((letter - 65) * 20 - 180 + 2 * d) +
+                                            static_cast<Extended>(subSquare - 65) / 12);
+        const double south = rt::StoreDouble(static_cast<Extended>((letter - 65) * 10 - 90 + d) +
+                                             static_cast<Extended>(subSquare - 65) / 24);
+        if ((core::LocatorToLongitude(locator) != west || core::LocatorToLatitude(locator) != south) &&
+            ++mismatches <= 5)
+            ADD_FAILURE() << letter << " " << digit << " " << subSquare;
+    }
     EXPECT_EQ(mismatches, 0);
 }
 

@@ -4,6 +4,8 @@
 #include "core/Locator.h"
 #include "runtime/CheckedMath.h"
 
+#include "../WalkStep.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,25 +34,33 @@ bool CornerEncodesBack(const std::string &locator, const std::string &encoded)
     return (locator[5] - 'A') % 2 == 1 && encoded == below;
 }
 
+// The locator numbered `index` in the order of its characters, A A 0 0 A A first.
+std::string WellFormedLocator(long long index)
+{
+    std::string locator(6, ' ');
+    const int counts[] = {18, 18, 10, 10, 24, 24};
+    const char firsts[] = {'A', 'A', '0', '0', 'A', 'A'};
+    for (int place = 5; place >= 0; --place) {
+        locator[place] = static_cast<char>(firsts[place] + index % counts[place]);
+        index /= counts[place];
+    }
+    return locator;
+}
+
 TEST(LocatorRoundTrip, EveryWellFormedLocator)
 {
-    std::string locator;
+    constexpr long long kLocators = 18LL * 18 * 10 * 10 * 24 * 24;
     long long failures = 0;
-    for (char a = 'A'; a <= 'R'; ++a)
-        for (char b = 'A'; b <= 'R'; ++b)
-            for (char c = '0'; c <= '9'; ++c)
-                for (char d = '0'; d <= '9'; ++d)
-                    for (char e = 'A'; e <= 'X'; ++e)
-                        for (char f = 'A'; f <= 'X'; ++f) {
-                            locator = {a, b, c, d, e, f};
-                            const double west = core::LocatorToLongitude(locator);
-                            const double south = core::LocatorToLatitude(locator);
-                            const double centreL = west + 1.0 / 24;
-                            const double centreB = south + 1.0 / 48;
-                            if (!CornerEncodesBack(locator, Encode(west, south)) || Encode(centreL, centreB) != locator)
-                                if (++failures <= 5)
-                                    ADD_FAILURE() << locator;
-                        }
+    for (long long index = 0; index < kLocators; index += WalkStep()) {
+        const std::string locator = WellFormedLocator(index);
+        const double west = core::LocatorToLongitude(locator);
+        const double south = core::LocatorToLatitude(locator);
+        const double centreL = west + 1.0 / 24;
+        const double centreB = south + 1.0 / 48;
+        if (!CornerEncodesBack(locator, Encode(west, south)) || Encode(centreL, centreB) != locator)
+            if (++failures <= 5)
+                ADD_FAILURE() << locator;
+    }
     EXPECT_EQ(failures, 0);
 }
 

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a terminal meets it, with no display at all: --help
 # and --version answer and end with status 0; the window without a display
-# ends with one line on stderr and status 1, never an abort; a stray
-# argument gets the usage text and status 2, while Qt's own options are
-# taken (the offscreen platform stands in for a display there).
+# ends with one line on stderr and status 1, never an abort, and so it does
+# with Qt's own options; a stray argument or an unknown option gets the usage
+# text and status 2, with a display (the offscreen platform stands in for
+# one) or without, while Qt's own options are taken.
 #   usage: command_line_test.sh LOCATOR VERSION
 set -euo pipefail
 
@@ -60,12 +61,19 @@ expect "no display" 1
 [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display: not one line on stderr: $err"
 [ -z "$out" ] || fail "no display: stdout: $out"
 
-for stray in stray --stray -x; do
-  run -platform offscreen "$stray"
-  expect "stray argument $stray" 2
-  grep -q "^locator: .*'${stray##*-}'\\." <<<"$err" || fail "$stray: the refusal does not name it: $err"
-  grep -q '^Usage: ' <<<"$err" || fail "$stray: no usage text on stderr: $err"
-  [ -z "$out" ] || fail "$stray: stdout: $out"
+run -style Fusion -reverse
+expect "no display, Qt's options" 1
+[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display, Qt's options: not one line on stderr: $err"
+
+for display in "-platform offscreen" ""; do
+  for stray in stray --stray -x --versoin; do
+    # shellcheck disable=SC2086 # the platform option is two words or none
+    run $display -style Fusion "$stray"
+    expect "stray argument $stray ${display:-without a display}" 2
+    grep -q "^locator: .*'${stray##*-}'\\." <<<"$err" || fail "$stray: the refusal does not name it: $err"
+    grep -q '^Usage: ' <<<"$err" || fail "$stray: no usage text on stderr: $err"
+    [ -z "$out" ] || fail "$stray: stdout: $out"
+  done
 done
 
 # Qt's options taken, the window runs until it is ended.

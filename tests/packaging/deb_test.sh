@@ -11,7 +11,8 @@
 # command started from / shows its window, whose class is the entry's
 # StartupWMClass, on which both map buttons load the installed maps without
 # an error box, while a world.bmp in the working folder wins, and a broken
-# one brings up an error box titled "locator", by the command's own name.
+# one brings up an error box titled "locator", by the command's own name,
+# and "mylocator" when started by a link of that name to the program's file.
 # The same for the package of locator-cli: lintian, its manual pages and
 # German messages, no Qt among its dependencies, and one request of each
 # kind answered from /.
@@ -178,7 +179,8 @@ window_titled() {
 }
 
 # The application title follows the name the program was started by:
-# /usr/bin/locator, a link to /usr/libexec/locator/Locator, gives "locator".
+# /usr/bin/locator, a link to /usr/libexec/locator/Locator, gives "locator",
+# a link mylocator to the same file "mylocator".
 expect_error_box_titled() {
   local box=
   xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
@@ -211,8 +213,9 @@ expect_map() {
     fail "the map area is not $1: $differing pixels differ"
 }
 
+#   start_in FOLDER [COMMAND]   (the installed /usr/bin/locator)
 start_in() {
-  (cd "$1" && exec "$root/usr/bin/locator") 2>"$scratch/stderr" &
+  (cd "$1" && exec "${2:-$root/usr/bin/locator}") 2>"$scratch/stderr" &
   app=$!
   window_origin
 }
@@ -259,5 +262,11 @@ mkdir "$scratch/broken"
 printf 'no picture' >"$scratch/broken/world.bmp"
 start_in "$scratch/broken"
 expect_error_box_titled "${world_button[@]}" locator
+close_program
+
+mkdir "$scratch/bin"
+ln -s "$root/usr/libexec/locator/Locator" "$scratch/bin/mylocator"
+start_in "$scratch/broken" "$scratch/bin/mylocator"
+expect_error_box_titled "${world_button[@]}" mylocator
 close_program
 echo "deb_test: all checks passed"

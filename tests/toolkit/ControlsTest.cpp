@@ -18,31 +18,19 @@
 // The inherited members skip the rule each control adds: the edit's sparing
 // of the program's writes from its length limit, the label's resizing, the
 // button's passing on of an error to a press from code.
+// clang-format 14 and 19 break a requires body differently.
+// clang-format off
 template <typename Control>
-concept SetsTextPublicly = requires(Control &control, const QString &text)
-{
-    control.setText(text);
-};
+concept SetsTextPublicly = requires(Control &control, const QString &text) { control.setText(text); };
 template <typename Control>
-concept SetsNumberPublicly = requires(Control &control)
-{
-    control.setNum(5);
-};
+concept SetsNumberPublicly = requires(Control &control) { control.setNum(5); };
 template <typename Control>
-concept SetsMaxLengthPublicly = requires(Control &control)
-{
-    control.setMaxLength(6);
-};
+concept SetsMaxLengthPublicly = requires(Control &control) { control.setMaxLength(6); };
 template <typename Control>
-concept ReadsMaxLengthPublicly = requires(const Control &control)
-{
-    control.maxLength();
-};
+concept ReadsMaxLengthPublicly = requires(const Control &control) { control.maxLength(); };
 template <typename Control>
-concept ClicksPublicly = requires(Control &control)
-{
-    control.click();
-};
+concept ClicksPublicly = requires(Control &control) { control.click(); };
+// clang-format on
 
 static_assert(SetsTextPublicly<QLineEdit> && !SetsTextPublicly<tk::Edit>);
 static_assert(SetsMaxLengthPublicly<QLineEdit> && !SetsMaxLengthPublicly<tk::Edit>);

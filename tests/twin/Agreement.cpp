@@ -39,6 +39,7 @@ twin::Tally Run(std::uint64_t salt, twin::Check check, std::uint64_t cases, unsi
 {
     std::vector<twin::Tally> tallies(threads);
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             for (std::uint64_t i = t; i < cases; i += threads)
