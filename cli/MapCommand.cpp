@@ -5,9 +5,9 @@
 
 #include "cli/Descriptors.h"
 #include "cli/Messages.h"
+#include "cli/PointOption.h"
 #include "cli/ReplacingFile.h"
 #include "cli/Report.h"
-#include "cli/PointOption.h"
 #include "cli/Requests.h"
 #include "geo/Errors.h"
 #include "geo/LocatorCells.h"
@@ -121,7 +121,7 @@ std::optional<std::chrono::sys_seconds> GreylineOf(const MapOptions &drawing)
     if (const auto time = map::ReadUtc(*drawing.greyline))
         return time;
     throw UsageError(geo::Message::Translated("--greyline='%s' is no time in UTC of the form 2027-03-20T12:00:00Z",
-                                                   {*drawing.greyline}));
+                                              {*drawing.greyline}));
 }
 
 std::string ReadWhole(const std::filesystem::path &path)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "cli/Descriptors.h"
-#include "cli/Options.h"
 #include "cli/Errors.h"
+#include "cli/Options.h"
 #include "geo/Errors.h"
 
 namespace cli {

@@ -8,8 +8,8 @@
 // rest is the input, for the batch and for the log alike.
 
 #include "Require.h"
-#include "cli/Descriptors.h"
 #include "cli/Batch.h"
+#include "cli/Descriptors.h"
 #include "cli/Options.h"
 #include "cli/ParallelLog.h"
 #include "cli/StringOutput.h"
