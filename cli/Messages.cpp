@@ -130,6 +130,8 @@ std::string Help()
                       "      --precision N  N digits (0 to 17) after the point instead of the shortest\n"
                       "                     exact form\n"
                       "      --strict       batch: stop at the first bad line\n"
+                      "  -j, --jobs N       batch, adif: answer on N threads (default: every CPU the\n"
+                      "                     process may use)\n"
                       "  -h, --help         show this help and exit\n"
                       "  -v, --version      show the version and exit\n"
                       "\n"

@@ -57,7 +57,7 @@ expect '--greyline --grid '                         locator-cli map --gr
 # A value that each option taking one accepts, and a request each command
 # answers whatever the options (whole degrees, which --comma reads too).
 declare -A value=([-p]=6 [--point]=sw [--model]=wgs84 [--unit]=km [--from]=JO62 [-f]=km [--fields]=km [-i]=tsv
-                  [-o]=tsv [--precision]=3)
+                  [-o]=tsv [--precision]=3 [-j]=2 [--jobs]=2)
 declare -A request=([encode]='12 51' [decode]=JO62 [dist]='JO62 JO63')
 options=$("$cli" --help | grep -oE '^ +-[-a-zA-Z]+(,? +-[-a-zA-Z]+)?' | tr -s ' ,' '\n' | grep -v '^$' |
   grep -vxE -- '-h|--help|-v|--version' | sort -u)
