@@ -49,7 +49,7 @@ check_tree() {
   [ "$(readlink -f "$root/usr/bin/locator")" = "$root/usr/libexec/locator/Locator" ] ||
     fail "/usr/bin/locator does not lead to /usr/libexec/locator/Locator"
   [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"
-  [ -f "$root/usr/share/doc/locator/SOURCES.md" ] || fail "the copyright names SOURCES.md, which is not shipped"
+  [ -f "$root/usr/share/doc/locator/SOURCES.md.gz" ] || fail "the copyright names SOURCES.md.gz, which is not shipped"
   dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
   [ "$(dpkg-deb -f "$deb" Suggests)" = locator-cli ] || fail "the window does not suggest locator-cli"
 }
