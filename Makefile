@@ -71,7 +71,7 @@ test: build fuzz-build
 	ctest --test-dir $(FUZZ) --label-regex fuzz --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tools/lint.sh $(BUILD) $(FUZZ)
 	$(if $(BUILD_DAEMON),tools/build_daemon.sh this $(DEB) $(JOBS) || { [ $$? -eq 77 ] && $(MAKE) --no-print-directory deb; },$(MAKE) --no-print-directory deb)
-	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(BUILD)/tests/e2e/close_window
+	tests/packaging/deb_test.sh $(DEB)/locator_*.deb $(DEB)/locator-cli_*.deb $(DEB)/locator-cli-map_*.deb $(DEB)/python3-locator_*.deb $(BUILD)/tests/e2e/close_window
 	tests/chroot/release_test.sh "$(RELEASE_CHROOT)" $(JOBS)
 	tools/emulated_tests.sh $(JOBS) $(filter-out $(BUILD_ARCH),$(EMULATED))
 else

@@ -20,4 +20,4 @@ tools/copy_source.sh "$out/source" "$out"
 cd "$out/source"
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck >"$out/build.log" 2>&1 ||
   { tail -n 40 "$out/build.log" >&2; echo "dpkg-buildpackage failed; the whole log: $out/build.log" >&2; exit 1; }
-ls "$out"/locator_*.deb "$out"/locator-cli_*.deb
+ls "$out"/locator_*.deb "$out"/locator-cli_*.deb "$out"/locator-cli-map_*.deb "$out"/python3-locator_*.deb

@@ -60,7 +60,7 @@ tests/chroot/isolation_test.sh "$root" || fail "the chroot does not keep its /de
 
 tools/copy_source.sh "$root/src/locator" "$folder" "$daemon"
 mkdir -p "$root/src/debs"
-cp "$daemon"/locator_*.deb "$daemon"/locator-cli_*.deb "$root/src/debs/"
+cp "$daemon"/locator_*.deb "$daemon"/locator-cli_*.deb "$daemon"/locator-cli-map_*.deb "$daemon"/python3-locator_*.deb "$root/src/debs/"
 
 echo "Debian $release: apt-get install make, make setup SETUP=test (log: $folder/setup.log)"
 tools/chroot.sh run "$root" /bin/sh -c "cd /src/locator && apt-get update && apt-get install -y make &&
@@ -74,7 +74,8 @@ sed -n "s/^SKIPPED/Debian $release: SKIPPED/p" "$folder/lint.log"
 
 echo "Debian $release: the package test of the build daemon's packages (log: $folder/package-test.log)"
 tools/chroot.sh run --offline "$root" /bin/sh -c "cd /src/locator &&
-  tests/packaging/deb_test.sh /src/debs/locator_*.deb /src/debs/locator-cli_*.deb build/tests/e2e/close_window" \
+  tests/packaging/deb_test.sh /src/debs/locator_*.deb /src/debs/locator-cli_*.deb /src/debs/locator-cli-map_*.deb \
+    /src/debs/python3-locator_*.deb build/tests/e2e/close_window" \
   >"$folder/package-test.log" 2>&1 ||
   { tail -n 30 "$folder/package-test.log" >&2; fail "the package test failed; the whole log: $folder/package-test.log"; }
 echo "Debian $release: built against Qt $(tools/chroot.sh run "$root" dpkg-query -W -f='${Version}' qt6-base-dev)"

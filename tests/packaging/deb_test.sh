@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a packager and a user would: lintian finds
-# neither an error nor a warning, and both packages are built for this
+# neither an error nor a warning, and every package is built for this
 # machine's architecture; unpacked into a scratch root, the tree has
 # the command, the sources of the maps its licence names, and nothing under
 # /usr/local, and the package depends on Qt's translations; the desktop
@@ -15,13 +15,19 @@
 # and "mylocator" when started by a link of that name to the program's file.
 # The same for the package of locator-cli: lintian, its manual pages and
 # German messages, no Qt among its dependencies, and one request of each
-# kind answered from /.
-#   usage: deb_test.sh DEB CLI_DEB CLOSE_WINDOW
+# kind answered from /. The map's package: lintian, and beside locator-cli
+# its program draws a PNG from /, while without it locator-cli map fails
+# naming it; locator-cli itself depends on no cairo. The Python module's
+# package: lintian, a dependency on NumPy, and the module imported by every
+# supported Python 3 encodes a position.
+#   usage: deb_test.sh DEB CLI_DEB MAP_DEB PYTHON_DEB CLOSE_WINDOW
 set -euo pipefail
 
 deb=$1
 cli_deb=$2
-close_window=$3
+map_deb=$3
+python_deb=$4
+close_window=$5
 timeout_seconds=20
 . "$(dirname "$0")/../e2e/xserver.sh"
 
@@ -38,7 +44,7 @@ check_lintian() {
   ! grep -q '^[EW]: ' <<<"$out" || fail "lintian: $out"
 }
 
-# Both packages hold machine code: each is built for the machine it was built on.
+# Every package holds machine code: each is built for the machine it was built on.
 check_architecture() {
   local built
   built=$(dpkg-deb -f "$1" Architecture)
@@ -117,6 +123,39 @@ check_cli_dependencies() {
   needed=$(objdump -p "$root/usr/bin/locator-cli" | awk '$1 == "NEEDED" { print $2 }')
   ! grep -qi qt <<<"$depends$needed" || fail "locator-cli depends on Qt: $depends; $needed"
   grep -q libgeographiclib <<<"$depends" || fail "locator-cli does not depend on libgeographiclib: $depends"
+  # cairo is why the map is a package of its own.
+  ! grep -qi cairo <<<"$depends$needed" || fail "locator-cli depends on cairo: $depends; $needed"
+}
+
+#   expect_map_drawn ROOT   (locator-cli and locator-cli-map unpacked there)
+expect_map_drawn() {
+  local out magic
+  rm -f "$scratch/map.png"
+  out=$(cd / && "$1/usr/bin/locator-cli" map --home JO62QM -o "$scratch/map.png" 2>&1) ||
+    fail "locator-cli map: exit status $?: $out"
+  # The signature every PNG file opens with: \x89 P N G \r \n \x1a \n.
+  magic=$(head -c 8 "$scratch/map.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')
+  [ "$magic" = 89504e470d0a1a0a ] ||
+    fail "locator-cli map wrote no PNG to $scratch/map.png (it starts with: $magic)"
+}
+
+#   expect_map_missing ROOT   (locator-cli alone unpacked there)
+expect_map_missing() {
+  local out status=0
+  out=$(cd / && "$1/usr/bin/locator-cli" map --home JO62QM -o "$scratch/missing.png" 2>&1) || status=$?
+  [ "$status" -eq 1 ] || fail "locator-cli map without its package: exit status $status, not 1: $out"
+  grep -qF locator-cli-map <<<"$out" || fail "locator-cli map without its package does not name locator-cli-map: $out"
+}
+
+check_python() {
+  local depends version out
+  depends=$(dpkg-deb -f "$python_deb" Depends)
+  grep -q python3-numpy <<<"$depends" || fail "python3-locator does not depend on python3-numpy: $depends"
+  for version in $(py3versions -s); do
+    out=$(cd / && PYTHONPATH=$root/usr/lib/python3/dist-packages "/usr/bin/$version" -c \
+      'import locator; print(locator.encode(13.4, 52.5))' 2>&1) || fail "$version: import locator failed: $out"
+    [ "$out" = JO62QM ] || fail "$version: locator.encode(13.4, 52.5) gave \"$out\", not JO62QM"
+  done
 }
 
 # One request of each kind, answered by the installed command from /.
@@ -226,12 +265,15 @@ close_program() {
 }
 
 root=$scratch/root
-dpkg-deb -x "$deb" "$root"
-dpkg-deb -x "$cli_deb" "$root"
-check_lintian "$deb"
-check_lintian "$cli_deb"
-check_architecture "$deb"
-check_architecture "$cli_deb"
+cli_alone=$scratch/cli-alone
+for package in "$deb" "$cli_deb" "$map_deb" "$python_deb"; do
+  dpkg-deb -x "$package" "$root"
+done
+dpkg-deb -x "$cli_deb" "$cli_alone"
+for package in "$deb" "$cli_deb" "$map_deb" "$python_deb"; do
+  check_lintian "$package"
+  check_architecture "$package"
+done
 check_tree
 check_metadata
 check_manual locator Maidenhead BESCHREIBUNG
@@ -241,6 +283,9 @@ check_cli_tree
 check_cli_dependencies
 check_manual locator-cli 'EXIT STATUS' EXIT-STATUS
 check_cli_requests
+expect_map_drawn "$root"
+expect_map_missing "$cli_alone"
+check_python
 start_server
 
 start_in /
