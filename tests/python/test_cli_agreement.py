@@ -38,7 +38,8 @@ def values():
 def test_inverse_on_numbers_is_batch_dist(values, model):
     lon1, lat1, lon2, lat2 = values
     got = locator.inverse((lon1, lat1), (lon2, lat2), model=model)
-    lines = [f"{a!r} {b!r} {c!r} {d!r}" for a, b, c, d in zip(lon1, lat1, lon2, lat2)]
+    # tolist: floats, which repr writes as numbers (NumPy 2 writes np.float64(...))
+    lines = [f"{a!r} {b!r} {c!r} {d!r}" for a, b, c, d in zip(*(array.tolist() for array in values))]
     for i, record in enumerate(batch(["dist", "--model", model], lines)):
         assert all(equal(field[i], text) for field, text in zip(got, record)), (i, record)
 
@@ -56,7 +57,8 @@ def test_inverse_on_locators_is_batch_dist(values):
 def test_encode_and_decode_are_batchs(values, length, exact):
     lon1, lat1, _, _ = values
     got = locator.encode(lon1, lat1, length=length, exact=exact)
-    expected = batch(["encode", "-p", str(length)] + ["--exact"] * exact, [f"{a!r} {b!r}" for a, b in zip(lon1, lat1)])
+    texts = [f"{a!r} {b!r}" for a, b in zip(lon1.tolist(), lat1.tolist())]
+    expected = batch(["encode", "-p", str(length)] + ["--exact"] * exact, texts)
     assert got.tolist() == [record[0] for record in expected]
     lon, lat = locator.decode(got, point="centre")
     expected = batch(["decode", "--point", "centre"], got.tolist())

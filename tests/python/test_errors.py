@@ -131,7 +131,8 @@ def test_messages_german_under_a_german_locale():
     assert german("import locator; locator.decode('JO62', point='ne')") == \
         "ValueError: point: 'ne' ist keiner von sw, centre"
     # Numbers keep their point.
-    assert german("import locator; print(locator.decode('JO61EH'))") == "(12.333333333333334, 51.291666666666664)"
+    assert german("import locator; print(*map(float, locator.decode('JO61EH')))") == \
+        "12.333333333333334 51.291666666666664"
 
 
 def test_version_is_the_projects():
