@@ -42,7 +42,7 @@ std::string NamePart(const std::string &path)
 bool NamesAnOpenFile(const std::string &name)
 {
     const std::string folder = FolderPart(name);
-    struct statfs system {};
+    struct statfs system = {};
     return statfs(folder.empty() ? "." : folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
@@ -83,11 +83,11 @@ std::optional<int> OwnDescriptor(const std::string &link)
     const std::string number = NamePart(link);
     int descriptor = -1;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), descriptor);
-    struct stat folder {};
+    struct stat folder = {};
     if (error != std::errc() || end != number.data() + number.size() || stat(FolderPart(link).c_str(), &folder) != 0)
         return std::nullopt;
     for (const char *own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat ours {};
+        struct stat ours = {};
         if (stat(own, &ours) == 0 && ours.st_dev == folder.st_dev && ours.st_ino == folder.st_ino)
             return descriptor;
     }

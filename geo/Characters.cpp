@@ -82,8 +82,8 @@ char32_t CodePoint(std::string_view sequence)
 
 bool IsInvisible(char32_t point)
 {
-    return std::ranges::any_of(
-        kInvisible, [point](Range range) { return point >= range.first && point <= range.last; });
+    const auto holds = [point](Range range) { return point >= range.first && point <= range.last; };
+    return std::ranges::any_of(kInvisible, holds);
 }
 
 // The value in lower-case hex, without leading zeros but in at least

@@ -21,7 +21,8 @@ Column::Column(const py::handle &values)
         }
         return;
     }
-    array_ = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(values);
+    constexpr int kContiguousDoubles = py::array::c_style | py::array::forcecast;
+    array_ = py::array_t<double, kContiguousDoubles>::ensure(values);
     if (!array_ || array_.ndim() != 1)
         throw py::type_error("expected a flat float64 array or a list of str");
     numbers_ = array_.data();
