@@ -166,5 +166,6 @@ def test_request_as_the_cli_answers_it(command, options, fields, values, message
 
 
 def test_replayed_rows_cover_the_table():
-    # A change in the table or in the replay's reading of it shows here.
-    assert len(ROWS) >= 118
+    # A change in the table or in the replay's reading of it shows here; the
+    # rows of GeographicLib's own last digits are the x87 machines' alone.
+    assert len(ROWS) >= (118 if platform.machine() in end_to_end.X87_MACHINES else 115)
