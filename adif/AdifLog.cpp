@@ -123,7 +123,7 @@ void WriteSummary(const AdifSummary &summary, std::ostream &errors)
         if (summary.Count(outcome) > 0)
             errors << text << '\n';
     };
-    const auto filled = summary.Count(AdifOutcome::Filled) + summary.Count(AdifOutcome::FilledWithoutBearing);
+    const auto filled = summary.Filled();
     errors << Translated("records read: %s", {Digits(summary.records)}) << '\n';
     errors << Translated("filled: %s", {Digits(filled)}) << '\n';
     reason(AdifOutcome::FilledWithoutBearing,

@@ -22,6 +22,8 @@ struct AdifSummary {
     std::uint64_t extensionsCut = 0;                         // records, see AdifFill::extensionCut
     std::uint64_t tagsWithoutLength = 0;                     // outside the header
     std::uint64_t Count(AdifOutcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
+    // Records that gained DISTANCE, with or without ANT_AZ.
+    std::uint64_t Filled() const { return Count(AdifOutcome::Filled) + Count(AdifOutcome::FilledWithoutBearing); }
 };
 
 // The output took fewer bytes than it was given.

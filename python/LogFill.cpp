@@ -43,7 +43,7 @@ adif::AdifSummary Fill(const std::string &src, const std::string &dst, const adi
 py::dict Summary(const adif::AdifSummary &summary, const std::string &problems)
 {
     using adif::AdifOutcome;
-    const std::uint64_t filled = summary.Count(AdifOutcome::Filled) + summary.Count(AdifOutcome::FilledWithoutBearing);
+    const std::uint64_t filled = summary.Filled();
     py::dict counts;
     counts["records"] = summary.records;
     counts["filled"] = filled;
