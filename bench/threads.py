@@ -10,10 +10,11 @@ ROUNDS (5 unless told) rounds in random order: `batch dist` (wgs84, all
 fields) over 1,000,000 lines with -j 3 against -j 1 (goal: at least
 2.7 x) and against GNU parallel --pipepart --keep-order running -j 1 on
 each block (at least 1.3 x); `adif` over 1,000,000 records with -j 3
-against -j 1 (at least 2.5 x). Unpinned, every core against -j 1 (at
-least 12 x). The latency of one answer to a coprocess, the default -j
-against -j 1, medians of 2000 alternating requests (at most 1.1 x), and the
-peak RSS of -j 8 over 10,000,000 lines against 1,000,000 (at most 1 MiB
+against -j 1 (at least 2.5 x). Unpinned, every core against -j 1 over
+10,000,000 lines (at least 12 x): a million lines take every core a fifth
+of a second, too short to time. The latency of one answer to a coprocess,
+the default -j against -j 1, medians of 2000 alternating requests (at most
+1.1 x), and the peak RSS of -j 8 over 10,000,000 lines against 1,000,000 (at most 1 MiB
 more). The machine is shared: the load stands beside each group.
 """
 import os
@@ -30,6 +31,7 @@ import goals
 import piped
 
 LINES = 1_000_000
+COPIES = 10  # of the lines, for every core
 SEED = 40
 ANSWERS = 2000
 MEMORY_ROUNDS = 3
@@ -101,6 +103,11 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         lines = os.path.join(scratch, "positions")
         positions(lines)
+        many = os.path.join(scratch, "positions, copied")
+        with open(many, "wb") as out:
+            for _ in range(COPIES):
+                with open(lines, "rb") as copy:
+                    out.write(copy.read())
         header, records, _ = adif_log.generate(scratch)
         adif = [cli, "adif", "--home", adif_log.HOME]
         parallel = ["parallel", "--will-cite", "-j", "3", "--pipepart", "--keep-order", "-a", lines, *dist, "-j", "1"]
@@ -111,12 +118,13 @@ def main():
             "parallel": (pin + parallel, os.devnull),
             "adif -j 1": (pin + adif + ["-j", "1"], [header, records]),
             "adif -j 3": (pin + adif + ["-j", "3"], [header, records]),
-            "all cores": (dist, lines),
-            "all cores -j 1": (dist + ["-j", "1"], lines),
+            "all cores": (dist, many),
+            "all cores -j 1": (dist + ["-j", "1"], many),
         }, rounds)
         print(f"after:  {load()}")
         print(f"on cores {cores}, medians of {rounds} rounds in random order, thousand lines or records/s:")
-        rate = {name: LINES / value / 1e3 for name, value in times.items()}
+        on_many = {"all cores", "all cores -j 1"}
+        rate = {name: LINES * (COPIES if name in on_many else 1) / value / 1e3 for name, value in times.items()}
         goals.report_faster("batch dist -j 3 against -j 1", rate["-j 3"], rate["-j 1"], 2.7, "k/s")
         goals.report_faster("batch dist -j 3 against parallel --pipepart", rate["-j 3"], rate["parallel"], 1.3, "k/s")
         goals.report_faster("adif -j 3 against -j 1", rate["adif -j 3"], rate["adif -j 1"], 2.5, "k/s")
