@@ -3,8 +3,9 @@
 """locator-cli map end to end, against PROJ, GeodSolve and PyEphem.
 
 Run by CTest as `python3 -m pytest` with LOCATOR_CLI (the program),
-LOCATOR_SUN_POINTS (the helper that prints map/'s sub-solar points) and
-ADIF_CORPUS (the shared logs, read where they are) in the environment.
+LOCATOR_SUN_POINTS (the helper that prints map/'s sub-solar points),
+ADIF_CORPUS (the shared logs, read where they are), LOCATOR_SOURCE and
+LOCATOR_BUILD (the source and build folders) in the environment.
 """
 
 import math
@@ -23,6 +24,8 @@ from pyproj import Geod, Proj
 PROGRAM = os.environ["LOCATOR_CLI"]
 SUN_POINTS = os.environ.get("LOCATOR_SUN_POINTS")
 CORPUS = os.environ.get("ADIF_CORPUS", "")
+SOURCE = os.environ.get("LOCATOR_SOURCE", "")
+BUILD = os.environ.get("LOCATOR_BUILD", "")
 GEOD = Geod(ellps="WGS84")
 # The manual's layout: the disc centred on the square picture, its rim at
 # 0.45 of the width from the centre.
@@ -309,6 +312,21 @@ def test_a_corpus_log_has_one_dot_per_contact_with_a_position(tmp_path):
     svg = (tmp_path / "m.svg").read_bytes()
     dots = sum(1 for fill, stroke, d in svg_paths(svg) if fill is not None and stroke is None and is_dot(d))
     assert dots == drawn
+
+
+PICTURE_LOG = os.path.join(CORPUS, "logs", "magicbug-Cloudlog_lotwreport.adi")
+
+
+@pytest.mark.skipif(not os.path.exists(PICTURE_LOG), reason="the shared ADIF corpus is not beside the project")
+def test_the_metainfo_shows_the_picture_make_map_picture_draws_at_its_size(tmp_path):
+    subprocess.run([os.path.join(SOURCE, "tools", "map_picture.sh"), BUILD, str(tmp_path / "map.png")],
+                   capture_output=True, check=True)
+    with Image.open(tmp_path / "map.png") as drawn, Image.open(os.path.join(SOURCE, "docs", "map.png")) as shown:
+        assert shown.size == drawn.size  # the README's, as committed
+    metainfo = ElementTree.parse(os.path.join(SOURCE, "packaging", "metainfo.xml.in")).getroot()
+    (image,) = metainfo.iter("image")
+    assert (int(image.get("width")), int(image.get("height"))) == drawn.size
+    assert image.text.startswith(metainfo.find("url[@type='homepage']").text)
 
 
 @pytest.mark.parametrize("args, status, words", [
