@@ -195,6 +195,7 @@ Prepared Prepare(const Options &options)
     request.home = *home;
     request.homeName = geo::ExactLocator(*home, 6);
     request.radiusKm = RadiusOf(drawing, map::Projection(*home).RimKm());
+    request.unit = UnitOf(options);
     request.contacts = std::move(prepared.log.contacts);
     request.withoutPosition = prepared.log.withoutPosition;
     return prepared;

@@ -110,7 +110,7 @@ constexpr OptionRow kOptions[] = {
     {0, "point", true, kDecode, [](Options &o, std::string_view v, std::string_view n) { o.point = Choose(v, n, kCorners); }},
     {0, "dm", false, kDecode, [](Options &o, std::string_view, std::string_view) { o.degreesMinutes = true; }},
     {0, "model", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.model = Choose(v, n, kModels); }},
-    {0, "unit", true, kDist, [](Options &o, std::string_view v, std::string_view n) { o.unit = Choose(v, n, kUnits); }},
+    {0, "unit", true, kDist | kMap, [](Options &o, std::string_view v, std::string_view n) { o.unit = Choose(v, n, kUnits); }},
     {'f', "fields", true, kDist, [](Options &o, std::string_view v, std::string_view) { o.fields = v; }},
     {0, "from", true, kDist | kBatchOnly, [](Options &o, std::string_view v, std::string_view) { o.from = v; }},
     {0, "lat-first", false, kPositions, [](Options &o, std::string_view, std::string_view) { o.notation.latitudeFirst = true; }},
@@ -305,6 +305,19 @@ private:
 Options ParseOptions(std::span<char *const> arguments)
 {
     return Parser(arguments).Parse();
+}
+
+const geo::DistanceUnit &UnitOf(const Options &options)
+{
+    switch (options.unit) {
+    case Unit::Mi:
+        return geo::kMiles;
+    case Unit::Nmi:
+        return geo::kNauticalMiles;
+    case Unit::Km:
+        break;
+    }
+    return geo::kKilometres;
 }
 
 } // namespace cli

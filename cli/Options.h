@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/Output.h"
+#include "geo/DistanceUnits.h"
 #include "geo/PositionReader.h"
 
 #include <cstddef>
@@ -46,7 +47,7 @@ struct Options {
     Corner point = Corner::SouthWest;
     bool degreesMinutes = false; // decode --dm
     Model model = Model::Wgs84;
-    Unit unit = Unit::Km; // dist --unit
+    Unit unit = Unit::Km; // dist, map --unit
     geo::Notation notation;
     InputFormat input = InputFormat::Tsv;
     Format format = Format::Tsv;
@@ -70,5 +71,8 @@ struct Options {
 // option; the first of them wins. UsageError for the first thing that does
 // not fit, also for arguments too many for adif.
 Options ParseOptions(std::span<char *const> arguments);
+
+// The unit of --unit, in the one table of units.
+const geo::DistanceUnit &UnitOf(const Options &options);
 
 } // namespace cli

@@ -28,20 +28,6 @@ constexpr std::array<std::string_view, 2> kDecodeFields{"lon", "lat"};
 constexpr std::array<std::string_view, 2> kDecodeDmFields{"lon_dm", "lat_dm"};
 enum class DistField : std::size_t { Distance, Az, Baz, LpDistance, LpAz, Points };
 
-// The unit of --unit.
-const geo::DistanceUnit &UnitOf(const Options &options)
-{
-    switch (options.unit) {
-    case Unit::Mi:
-        return geo::kMiles;
-    case Unit::Nmi:
-        return geo::kNauticalMiles;
-    case Unit::Km:
-        break;
-    }
-    return geo::kKilometres;
-}
-
 constexpr std::size_t kPathFields = 5;
 constexpr std::size_t kWindowFields = 1;
 

@@ -3,6 +3,8 @@
 
 #include "map/Layers.h"
 
+#include "geo/Messages.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +39,18 @@ std::string Number(double value)
     return text;
 }
 
+// The unit's symbol in the user's language, each written out for the
+// catalogue (in German the nautical mile is sm).
+std::string Symbol(const geo::DistanceUnit &unit)
+{
+    using geo::Message::Translated;
+    if (unit.name == geo::kMiles.name)
+        return Translated("mi");
+    if (unit.name == geo::kNauticalMiles.name)
+        return Translated("nmi");
+    return Translated("km");
+}
+
 struct PixelOf {
     const Scene &scene;
     double X(Xy p) const { return scene.centrePx + p.x * scene.pxPerKm; }
@@ -48,17 +62,18 @@ struct PixelOf {
 void AddRingsAndRays(const Layout &layout)
 {
     Scene &scene = layout.scene;
-    const DistanceUnit &unit = layout.request.unit;
-    const double radius = scene.radiusKm / unit.kmPerUnit;
+    const geo::DistanceUnit &unit = layout.request.unit;
+    const std::string symbol = Symbol(unit);
+    const double radius = scene.radiusKm / unit.kilometres;
     const double step = RingStep(radius);
     Lines rings{{}, kRing, kRingPx, true};
     std::vector<Label> labels;
     const PixelOf pixel{scene};
     for (double d = step; d < radius * 0.999; d += step) {
-        rings.lines.push_back(CircleAbout(d * unit.kmPerUnit));
-        const Xy at = Along(0, d * unit.kmPerUnit);
-        labels.push_back({pixel.X(at) + 2, pixel.Y(at) - 2, Number(d) + " " + unit.name, layout.fontPx * 0.8, 0, 1,
-                          false, kRingLabel});
+        rings.lines.push_back(CircleAbout(d * unit.kilometres));
+        const Xy at = Along(0, d * unit.kilometres);
+        labels.push_back(
+            {pixel.X(at) + 2, pixel.Y(at) - 2, Number(d) + " " + symbol, layout.fontPx * 0.8, 0, 1, false, kRingLabel});
     }
     Lines rays{{}, kRing, kRingPx};
     for (int bearing = 0; bearing < 360; bearing += kRayStep)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "geo/DistanceUnits.h"
 #include "geo/Position.h"
 
 #include <chrono>
@@ -23,12 +24,6 @@ struct Contact {
     std::string band; // as the log has it; empty for --to
 };
 
-// How distances are told: the hook for other units than km.
-struct DistanceUnit {
-    double kmPerUnit = 1;
-    std::string name = "km";
-};
-
 struct MapRequest {
     geo::Position home;
     std::string homeName;           // the locator or position of the title
@@ -41,8 +36,8 @@ struct MapRequest {
     bool log = false;               // logs were read: the legend tells their contacts
     std::uint64_t withoutPosition = 0;
     std::optional<std::chrono::sys_seconds> greyline;
-    std::chrono::sys_seconds time; // of the title
-    DistanceUnit unit;
+    std::chrono::sys_seconds time;             // of the title
+    geo::DistanceUnit unit = geo::kKilometres; // of the rings
 };
 
 // The picture's layout, as the manual states it: the disc centred on a

@@ -3,6 +3,7 @@
 
 #include "map/Scene.h"
 #include "../GermanLocale.h"
+#include "geo/DistanceUnits.h"
 #include "geo/Messages.h"
 #include "map/Painter.h"
 #include "map/UtcTime.h"
@@ -74,6 +75,9 @@ TEST(Scene, TellsItInGermanInAGermanLocale)
     EXPECT_TRUE(Holds(texts, "Azimutalkarte von JO62QM"));
     EXPECT_TRUE(Holds(texts, "ohne Band: 1"));
     EXPECT_TRUE(Holds(texts, "Verbindungen ohne Position: 7"));
+    map::MapRequest nautical = Request();
+    nautical.unit = geo::kNauticalMiles; // the world's rim at 10801 nmi: rings of 2000
+    EXPECT_TRUE(Holds(Texts(map::BuildScene(nautical, nullptr)), "2000 sm")); // Seemeilen
 }
 
 // A log's band of bytes that are no UTF-8 (found by the fuzz target): the

@@ -3,8 +3,9 @@
 """locator-cli map end to end, against PROJ, GeodSolve and PyEphem.
 
 Run by CTest as `python3 -m pytest` with LOCATOR_CLI (the program),
-LOCATOR_SUN_POINTS (the helper that prints map/'s sub-solar points) and
-ADIF_CORPUS (the shared logs, read where they are) in the environment.
+LOCATOR_SUN_POINTS (the helper that prints map/'s sub-solar points),
+ADIF_CORPUS (the shared logs, read where they are), LOCATOR_SOURCE and
+LOCATOR_BUILD (the source and build folders) in the environment.
 """
 
 import math
@@ -23,6 +24,8 @@ from pyproj import Geod, Proj
 PROGRAM = os.environ["LOCATOR_CLI"]
 SUN_POINTS = os.environ.get("LOCATOR_SUN_POINTS")
 CORPUS = os.environ.get("ADIF_CORPUS", "")
+SOURCE = os.environ.get("LOCATOR_SOURCE", "")
+BUILD = os.environ.get("LOCATOR_BUILD", "")
 GEOD = Geod(ellps="WGS84")
 # The manual's layout: the disc centred on the square picture, its rim at
 # 0.45 of the width from the centre.
@@ -182,6 +185,34 @@ def test_a_radius_shows_the_inner_part_at_its_scale(tmp_path):
     assert math.dist(centre, pixel_of(home, 9.0, 50.5, 800, radius_km=1500)) < 0.01
 
 
+RING = (30, 30, 40)  # percent, the rings' and rays' colour
+# (--unit, km in one by its definition, --radius in km, the rings by the manual's rule: the first step of
+# 1, 2, 2.5 or 5 times a power of ten that leaves at most eight rings inside the rim). The rim of JO62QM's
+# world is 12430 mi; 1000 km is 540 nmi.
+UNITS = [("mi", 1.609344, None, [2000, 4000, 6000, 8000, 10000, 12000]),
+         ("nmi", 1.852, 1000, [100, 200, 300, 400, 500])]
+
+
+@pytest.mark.parametrize("unit, km, radius, rings", UNITS, ids=[u[0] for u in UNITS])
+def test_rings_lie_at_round_distances_in_the_unit_and_say_so(unit, km, radius, rings, tmp_path):
+    home, size = HOMES[0], 800
+    args = ["--home", home[0], "--unit", unit, "--size", str(size)] + (["--radius", str(radius)] if radius else [])
+    run(*args, "-o", str(tmp_path / "m.svg"))
+    run(*args, "-o", str(tmp_path / "m.pdf"))
+    # The SVG draws text as glyphs; the PDF keeps it as text for a second reader.
+    text = subprocess.run(["pdftotext", str(tmp_path / "m.pdf"), "-"], capture_output=True, check=True).stdout
+    labels = sorted(int(v) for v in re.findall(rf"(\d+) {unit}\b", text.decode()))
+    assert labels == rings
+    scale = RIM_SHARE * size / (radius or rim_km(home[1], home[2]))
+    centre = (size / 2, size / 2)
+    circles = sorted(([math.dist(p, centre) for p in piece] for piece in stroked((tmp_path / "m.svg").read_bytes(),
+                                                                                  RING) if len(piece) > 2), key=min)
+    assert len(circles) == len(rings)
+    # Every vertex of a ring lies at its distance.
+    for distances, d in zip(circles, rings):
+        assert max(abs(r - d * km * scale) for r in distances) < 0.01
+
+
 def lp_az(home, target):
     out = subprocess.run([PROGRAM, "dist", "-f", "lp_az", home, target], capture_output=True, check=True)
     return float(out.stdout)
@@ -283,6 +314,21 @@ def test_a_corpus_log_has_one_dot_per_contact_with_a_position(tmp_path):
     assert dots == drawn
 
 
+PICTURE_LOG = os.path.join(CORPUS, "logs", "magicbug-Cloudlog_lotwreport.adi")
+
+
+@pytest.mark.skipif(not os.path.exists(PICTURE_LOG), reason="the shared ADIF corpus is not beside the project")
+def test_the_metainfo_shows_the_picture_make_map_picture_draws_at_its_size(tmp_path):
+    subprocess.run([os.path.join(SOURCE, "tools", "map_picture.sh"), BUILD, str(tmp_path / "map.png")],
+                   capture_output=True, check=True)
+    with Image.open(tmp_path / "map.png") as drawn, Image.open(os.path.join(SOURCE, "docs", "map.png")) as shown:
+        assert shown.size == drawn.size  # the README's, as committed
+    metainfo = ElementTree.parse(os.path.join(SOURCE, "packaging", "metainfo.xml.in")).getroot()
+    (image,) = metainfo.iter("image")
+    assert (int(image.get("width")), int(image.get("height"))) == drawn.size
+    assert image.text.startswith(metainfo.find("url[@type='homepage']").text)
+
+
 @pytest.mark.parametrize("args, status, words", [
     (["--home", "XX99"], 2, "--home"),
     (["--home", "JO62QM", "--radius", "0"], 2, "--radius"),
@@ -290,8 +336,9 @@ def test_a_corpus_log_has_one_dot_per_contact_with_a_position(tmp_path):
     (["--home", "JO62QM", "--format", "gif"], 2, "--format"),
     (["--home", "JO62QM", "--greyline=2027-02-30T00:00Z"], 2, "--greyline"),
     (["--home", "JO62QM", "--to", "13.4"], 2, "--to"),
+    (["--home", "JO62QM", "--unit", "furlong"], 2, "km, mi, nmi"),
     (["--home", "JO62QM", "/nonexistent/log.adi"], 1, "/nonexistent/log.adi"),
-], ids=["home", "radius 0", "beyond the antipode", "format", "time", "target", "log"])
+], ids=["home", "radius 0", "beyond the antipode", "format", "time", "target", "unit", "log"])
 def test_bad_input_leaves_no_file(args, status, words, tmp_path):
     out = tmp_path / "m.png"
     result = run(*args, "-o", str(out), check=False)
