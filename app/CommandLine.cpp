@@ -96,16 +96,28 @@ void Print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-std::vector<std::pair<QtMsgType, QString>> held;
-QMessageLogContext heldContext; // the held messages' places are not kept
+// A message as Qt gave it, with its category, whose name (a literal in Qt's
+// categories) outlives the call.
+struct HeldMessage {
+    QtMsgType type;
+    const char *category;
+    QString message;
 
-void HoldOrEnd(QtMsgType type, const QMessageLogContext & /*context*/, const QString &message)
+    QMessageLogContext Context() const { return {nullptr, 0, nullptr, category}; }
+};
+
+std::vector<HeldMessage> held;
+
+// Qt's reason, the messages before its fatal one among them, follows the
+// line of our own: without it a log shows no display but not why.
+void HoldOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        held.emplace_back(type, message);
+    held.push_back({type, context.category, message});
+    if (type != QtFatalMsg)
         return;
-    }
     std::fputs("locator: Kein Bildschirm erreichbar: das Fenster braucht eine grafische Sitzung.\n", stderr);
+    for (const HeldMessage &said : held)
+        Print(stderr, qFormatLogMessage(said.type, said.Context(), said.message) + QLatin1Char('\n'));
     std::_Exit(1); // inside Qt's half-built application object: nothing to tear down
 }
 
@@ -151,6 +163,6 @@ DisplayGuard::DisplayGuard() : previous_(qInstallMessageHandler(HoldOrEnd)) {}
 DisplayGuard::~DisplayGuard()
 {
     qInstallMessageHandler(previous_);
-    for (const auto &[type, message] : std::exchange(held, {}))
-        qt_message_output(type, heldContext, message);
+    for (const HeldMessage &said : std::exchange(held, {}))
+        qt_message_output(said.type, said.Context(), said.message);
 }

@@ -22,9 +22,10 @@ std::optional<int> AnswerWithoutWindow(int argc, char *argv[]);
 // with the usage text on stderr. The exit status once refused.
 std::optional<int> RefuseStrayArguments(const QStringList &arguments);
 
-// While it lives, a platform that finds no display ends the program with one
-// line and status 1 instead of Qt's abort. What Qt says meanwhile is held and
-// passed on when the guard ends, so a display that is there changes nothing.
+// While it lives, a platform that finds no display ends the program with
+// status 1 instead of Qt's abort: one German line, then what Qt said. What Qt
+// says meanwhile is held and passed on when the guard ends, so a display that
+// is there changes nothing.
 class DisplayGuard {
 public:
     DisplayGuard();

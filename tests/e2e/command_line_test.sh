@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Locator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The command line as a terminal meets it, with no display at all: --help
-# and --version answer and end with status 0; the window without a display
-# ends with one line on stderr and status 1, never an abort, and so it does
-# with Qt's own options; a stray argument or an unknown option gets the usage
+# The command line as a terminal meets it, with no display at hand: --help
+# and --version answer and end with status 0; the window without a display,
+# or with one no server answers, ends with status 1, never an abort, its
+# German line first on stderr and then Qt's reason, and so it does with Qt's
+# own options; a stray argument or an unknown option gets the usage
 # text and status 2, with a display (the offscreen platform stands in for
 # one) or without, while Qt's own options are taken.
 #   usage: command_line_test.sh LOCATOR VERSION
@@ -22,12 +23,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs the program without a display, in the C locale unless LANG is given;
-# sets status, out and err.
+# Runs the program without a display unless DISPLAY_FOR_RUN names one, in the
+# C locale unless LANG_FOR_RUN is given; sets status, out and err.
 run() {
   status=0
   timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE \
-    LC_ALL= LANG=${LANG_FOR_RUN:-C.UTF-8} XDG_RUNTIME_DIR="$scratch/runtime" \
+    ${DISPLAY_FOR_RUN:+DISPLAY=$DISPLAY_FOR_RUN} LC_ALL= LANG=${LANG_FOR_RUN:-C.UTF-8} XDG_RUNTIME_DIR="$scratch/runtime" \
     "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
   out=$(cat "$scratch/out")
   err=$(cat "$scratch/err")
@@ -56,14 +57,29 @@ for option in --version -v; do
   [ -z "$err" ] || fail "$option: stderr: $err"
 done
 
+# Ended for want of a display: the German line, then what Qt said of DISPLAY.
+expect_no_display() {
+  local what=$1 display=$2
+  expect "$what" 1
+  [ "$(head -n 1 <<<"$err")" = "locator: Kein Bildschirm erreichbar: das Fenster braucht eine grafische Sitzung." ] ||
+    fail "$what: the first line on stderr is not the German one: $err"
+  grep -qF "could not connect to display $display" <<<"$err" || fail "$what: Qt's reason is not shown: $err"
+  [ -z "$out" ] || fail "$what: stdout: $out"
+}
+
 run
-expect "no display" 1
-[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display: not one line on stderr: $err"
-[ -z "$out" ] || fail "no display: stdout: $out"
+expect_no_display "no display" ""
 
 run -style Fusion -reverse
-expect "no display, Qt's options" 1
-[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display, Qt's options: not one line on stderr: $err"
+expect_no_display "no display, Qt's options" ""
+
+# A display that no server answers, neither on its socket nor on its abstract name.
+absent=4711
+while [ -e /tmp/.X11-unix/X$absent ] || grep -q "@/tmp/.X11-unix/X$absent\$" /proc/net/unix; do
+  absent=$((absent + 1))
+done
+DISPLAY_FOR_RUN=:$absent run
+expect_no_display "a display without its server" ":$absent"
 
 for display in "-platform offscreen" ""; do
   for stray in stray --stray -x --versoin; do

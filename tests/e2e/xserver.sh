@@ -25,11 +25,15 @@ fail() {
 }
 
 # The server picks a free display itself and names it once it takes clients.
+# It must not reset when its last client leaves: a reset drops the clients
+# still setting up their connection, and a short-lived client (the
+# accessibility bus's launcher, which leaves once it has named the bus, and
+# libatspi, which reads that name) may leave just as the program connects.
 # ON_FAILURE (default: fail) gets the reason when no server comes up.
 #   start_server [ON_FAILURE]
 start_server() {
   local on_failure=${1:-fail}
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
