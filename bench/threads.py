@@ -14,8 +14,9 @@ against -j 1 (at least 2.5 x). Unpinned, every core against -j 1 over
 10,000,000 lines (at least 12 x): a million lines take every core a fifth
 of a second, too short to time. The latency of one answer to a coprocess,
 the default -j against -j 1, medians of 2000 alternating requests (at most
-1.1 x), and the peak RSS of -j 8 over 10,000,000 lines against 1,000,000 (at most 1 MiB
-more). The machine is shared: the load stands beside each group.
+1.1 x), and the peak RSS of -j 8 over 10,000,000 lines against 1,000,000
+(at most 1 MiB more). The machine is shared: the load stands beside each
+group.
 """
 import os
 import random
@@ -111,8 +112,7 @@ def main():
         header, records, _ = adif_log.generate(scratch)
         adif = [cli, "adif", "--home", adif_log.HOME]
         parallel = ["parallel", "--will-cite", "-j", "3", "--pipepart", "--keep-order", "-a", lines, *dist, "-j", "1"]
-        print(f"before: {load()}")
-        times = medians({
+        subjects = {
             "-j 1": (pin + dist + ["-j", "1"], lines),
             "-j 3": (pin + dist + ["-j", "3"], lines),
             "parallel": (pin + parallel, os.devnull),
@@ -120,11 +120,13 @@ def main():
             "adif -j 3": (pin + adif + ["-j", "3"], [header, records]),
             "all cores": (dist, many),
             "all cores -j 1": (dist + ["-j", "1"], many),
-        }, rounds)
+        }
+        print(f"before: {load()}")
+        times = medians(subjects, rounds)
         print(f"after:  {load()}")
         print(f"on cores {cores}, medians of {rounds} rounds in random order, thousand lines or records/s:")
-        on_many = {"all cores", "all cores -j 1"}
-        rate = {name: LINES * (COPIES if name in on_many else 1) / value / 1e3 for name, value in times.items()}
+        answered = {name: LINES * (COPIES if subjects[name][1] == many else 1) for name in subjects}
+        rate = {name: answered[name] / value / 1e3 for name, value in times.items()}
         goals.report_faster("batch dist -j 3 against -j 1", rate["-j 3"], rate["-j 1"], 2.7, "k/s")
         goals.report_faster("batch dist -j 3 against parallel --pipepart", rate["-j 3"], rate["parallel"], 1.3, "k/s")
         goals.report_faster("adif -j 3 against -j 1", rate["adif -j 3"], rate["adif -j 1"], 2.5, "k/s")

@@ -52,7 +52,7 @@ expect 'centre sw '                                 locator-cli decode --point =
 expect ''                                           locator-cli decode --dm =
 expect 'pdf png svg '                               locator-cli map --format ''
 expect '--greyline --grid '                         locator-cli map --gr
-expect '--unit '                                   locator-cli map --un
+expect '--unit '                                    locator-cli map --un
 # clang-format on
 
 # A value that each option taking one accepts, and a request each command
